@@ -1,0 +1,5 @@
+#pragma once
+// The skin engine library SkinH_EL.dll, carried inside the program and written out whole.
+#include "platform/EmbeddedImage.h"
+
+extern const EmbeddedImage kSkinEngineImage;
