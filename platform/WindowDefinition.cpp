@@ -10,5 +10,11 @@ const ControlDefinition* findControl(const WindowDefinition& window, const char*
 }
 
 int controlIdentifier(const WindowDefinition& window, const ControlDefinition& control) {
-    return static_cast<int>(&control - window.controls) + 1;
+    return kFirstControlIdentifier + static_cast<int>(&control - window.controls);
+}
+
+const ControlDefinition* controlOfIdentifier(const WindowDefinition& window, int identifier) {
+    if (identifier < kFirstControlIdentifier) return nullptr;
+    const auto row = static_cast<std::size_t>(identifier - kFirstControlIdentifier);
+    return row < window.controlCount ? &window.controls[row] : nullptr;
 }

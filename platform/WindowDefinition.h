@@ -76,5 +76,10 @@ struct WindowDefinition {
 
 // Finds a control by designer name; nullptr when the window has none of that name.
 const ControlDefinition* findControl(const WindowDefinition& window, const char* name);
-// The 1-based position of a control in its window's table: its control identifier.
+// A control's identifier in the live window: kFirstControlIdentifier plus its row in the
+// window's table. Starting well above IDOK and IDCANCEL keeps the keyboard's dialog commands
+// apart from control clicks.
+inline constexpr int kFirstControlIdentifier = 1000;
 int controlIdentifier(const WindowDefinition& window, const ControlDefinition& control);
+// The control of an identifier, or nullptr when the window has none.
+const ControlDefinition* controlOfIdentifier(const WindowDefinition& window, int identifier);
