@@ -2,8 +2,8 @@
 # Wine processes of the scenario, and proves that it does before anything runs. Tests often run
 # as root, for whom chmod alone changes nothing, so the way depends on who runs:
 #   chmod    not root: the folder loses its write permission;
-#   chattr   root, on a file system with attributes: the folder becomes immutable, which stops
-#            root too;
+#   chattr   root, on a file system with attributes: the folder becomes immutable (chattr +i),
+#            which stops root too;
 #   caps     root elsewhere: the folder loses its write permission and Wine (its server
 #            included, started afresh under the wrapper) runs without the capabilities that
 #            let root ignore permissions.
@@ -17,12 +17,13 @@ make_unwritable() {
         if [ "$(id -u)" -ne 0 ]; then
             method=chmod
         elif chattr +i "$folder" 2>/dev/null; then
-            method=chattr
+            method=immutable  # chattr has been applied already: a second +i is refused
         else
             method=caps
         fi
     fi
     case $method in
+        immutable) ;;
         chmod) chmod a-w "$folder" ;;
         chattr) chattr +i "$folder" ;;
         caps)
