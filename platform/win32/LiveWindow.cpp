@@ -179,7 +179,7 @@ LRESULT LiveWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_COMMAND:
             // Escape closes a window that others wait for; the main window ignores it.
-            if (LOWORD(wParam) == IDCANCEL && lParam == 0 && !enableOnClose_.empty()) {
+            if (LOWORD(wParam) == IDCANCEL && lParam == 0 && modal_) {
                 PostMessageW(hwnd_, WM_CLOSE, 0, 0);
                 return 0;
             }

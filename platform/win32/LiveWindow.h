@@ -21,8 +21,12 @@ public:
     HWND hwnd() const { return hwnd_; }
     HWND control(const char* name) const;
 
-    // Windows to enable again when this modal window closes.
-    void enableOnClose(std::vector<HWND> windows) { enableOnClose_ = std::move(windows); }
+    // Makes this a modal window: the windows given are enabled again when it closes, and
+    // the Escape key closes it.
+    void makeModal(std::vector<HWND> disabledOthers) {
+        modal_ = true;
+        enableOnClose_ = std::move(disabledOthers);
+    }
 
 private:
     explicit LiveWindow(const WindowDefinition& definition) : definition_(definition) {}
@@ -42,5 +46,6 @@ private:
     std::vector<UniqueFont> ownFonts_;
     UniqueIcon bigIcon_;
     UniqueIcon smallIcon_;
+    bool modal_ = false;
     std::vector<HWND> enableOnClose_;
 };

@@ -60,7 +60,7 @@ void loadWindow(const WindowDefinition& window, bool modal) {
     if (!built) return;
     LiveWindow& live = addOpenWindow(std::move(built), false);
     const HWND hwnd = live.hwnd();
-    if (modal) live.enableOnClose(disableOtherWindows(hwnd));
+    if (modal) live.makeModal(disableOtherWindows(hwnd));
     runCreatedHandler(window);
     show(hwnd);
     if (modal) pumpMessagesWhileOpen(hwnd);
