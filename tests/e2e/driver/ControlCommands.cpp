@@ -102,6 +102,7 @@ Outcome clickControl(Session& session, const Words& args) {
     if (!clickAt(point)) {
         return fail(L"the click at " + std::to_wstring(point.x) + L"," + std::to_wstring(point.y) + L" could not be sent");
     }
+    settleInput(target.top);
     return pass();
 }
 

@@ -23,3 +23,13 @@ bool clickAt(POINT point) {
     }
     return SendInput(3, events, sizeof(INPUT)) == 3;
 }
+
+void settleInput(HWND window) {
+    constexpr int kRoundTrips = 4;
+    constexpr UINT kRoundTripTimeoutMs = 2000;
+    for (int i = 0; i < kRoundTrips; ++i) {
+        DWORD_PTR ignored = 0;
+        // A window that does not answer is reported by the step that follows.
+        if (!SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kRoundTripTimeoutMs, &ignored)) return;
+    }
+}
