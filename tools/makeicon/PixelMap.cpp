@@ -1,14 +1,10 @@
 #include "tools/makeicon/PixelMap.h"
 
 #include <array>
+#include <map>
 
 namespace makeicon {
 namespace {
-
-struct PaletteEntry {
-    bool defined = false;
-    Pixel pixel;
-};
 
 std::optional<int> hexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -29,8 +25,65 @@ std::optional<Rgb> parseColour(std::string_view text) {
     return Rgb{channels[0], channels[1], channels[2]};
 }
 
-// Characters that can stand for a pixel: printable ASCII except the space and the comment mark.
-bool isPixelCharacter(char c) { return c > ' ' && c < 127 && c != '#'; }
+// Characters that can stand for a pixel: any but controls, the space and the comment mark.
+// Letters beyond ASCII are allowed so that a map can name all 256 colours of the palette.
+bool isPixelCharacter(char32_t c) { return c > U' ' && c != U'#' && !(c >= 0x7f && c < 0xa0); }
+
+// One UTF-8 character from the front of text, removed from it; nothing when the bytes there
+// are not well-formed UTF-8 (overlong forms and surrogates included).
+std::optional<char32_t> takeCharacter(std::string_view& text) {
+    if (text.empty()) return std::nullopt;
+    const auto lead = static_cast<unsigned char>(text[0]);
+    if (lead < 0x80) {
+        text.remove_prefix(1);
+        return char32_t{lead};
+    }
+    // Per sequence length: the lead byte's marker bits, its payload bits, the smallest value.
+    struct Form {
+        unsigned char mask, marker, payload;
+        char32_t smallest;
+    };
+    static constexpr Form kForms[] = {{0xe0, 0xc0, 0x1f, 0x80}, {0xf0, 0xe0, 0x0f, 0x800}, {0xf8, 0xf0, 0x07, 0x10000}};
+    std::size_t length = 0;
+    char32_t c = 0;
+    char32_t smallest = 0;
+    for (std::size_t i = 0; i < 3 && length == 0; ++i) {
+        if ((lead & kForms[i].mask) != kForms[i].marker) continue;
+        length = i + 2;
+        c = lead & kForms[i].payload;
+        smallest = kForms[i].smallest;
+    }
+    if (length == 0) return std::nullopt;
+    if (text.size() < length) return std::nullopt;
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(text[i]);
+        if ((next & 0xc0) != 0x80) return std::nullopt;
+        c = c << 6 | (next & 0x3f);
+    }
+    if (c < smallest || c > 0x10ffff || (c >= 0xd800 && c <= 0xdfff)) return std::nullopt;
+    text.remove_prefix(length);
+    return c;
+}
+
+std::string utf8(char32_t c) {
+    std::string text;
+    if (c < 0x80) {
+        text.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+        text.push_back(static_cast<char>(0xc0 | c >> 6));
+        text.push_back(static_cast<char>(0x80 | (c & 0x3f)));
+    } else if (c < 0x10000) {
+        text.push_back(static_cast<char>(0xe0 | c >> 12));
+        text.push_back(static_cast<char>(0x80 | (c >> 6 & 0x3f)));
+        text.push_back(static_cast<char>(0x80 | (c & 0x3f)));
+    } else {
+        text.push_back(static_cast<char>(0xf0 | c >> 18));
+        text.push_back(static_cast<char>(0x80 | (c >> 12 & 0x3f)));
+        text.push_back(static_cast<char>(0x80 | (c >> 6 & 0x3f)));
+        text.push_back(static_cast<char>(0x80 | (c & 0x3f)));
+    }
+    return text;
+}
 
 class Parser {
 public:
@@ -76,35 +129,47 @@ private:
     }
 
     bool takePaletteLine(std::string_view line) {
-        if (line.size() < 3 || line[1] != ' ') return fail("a palette line is a character, a space and a colour");
-        const char key = line[0];
-        if (!isPixelCharacter(key)) return fail("'" + std::string(1, key) + "' cannot stand for a pixel");
-        PaletteEntry& entry = palette_[static_cast<unsigned char>(key)];
-        if (entry.defined) return fail("'" + std::string(1, key) + "' is defined twice");
-        const std::string_view value = line.substr(2);
+        std::string_view rest = line;
+        const auto key = takeCharacter(rest);
+        if (!key) return fail("the line is not well-formed UTF-8");
+        if (rest.size() < 2 || rest[0] != ' ') return fail("a palette line is a character, a space and a colour");
+        if (!isPixelCharacter(*key)) return fail("'" + utf8(*key) + "' cannot stand for a pixel");
+        if (palette_.count(*key) != 0) return fail("'" + utf8(*key) + "' is defined twice");
+        const std::string_view value = rest.substr(1);
         if (value == "transparent") {
             if (haveTransparent_) return fail("only one character may mean transparent");
             haveTransparent_ = true;
-            entry = PaletteEntry{true, Pixel{true, {}}};
+            palette_[*key] = Pixel{true, {}};
             return true;
         }
         const auto colour = parseColour(value);
         if (!colour) return fail("\"" + std::string(value) + "\" is neither six hex digits nor \"transparent\"");
         if (++colours_ > kMaxColours) return fail("the palette has more than " + std::to_string(kMaxColours) + " colours");
-        entry = PaletteEntry{true, Pixel{false, *colour}};
+        palette_[*key] = Pixel{false, *colour};
         return true;
     }
 
     bool takeRow(std::string_view line) {
         if (rows_ == kIconSize) return fail("more than " + std::to_string(kIconSize) + " pixel rows");
-        if (line.size() != static_cast<std::size_t>(kIconSize))
-            return fail("a row is " + std::to_string(line.size()) + " characters wide, not " + std::to_string(kIconSize));
-        for (std::size_t x = 0; x < line.size(); ++x) {
-            const PaletteEntry& entry = palette_[static_cast<unsigned char>(line[x])];
-            if (!entry.defined)
-                return fail("column " + std::to_string(x + 1) + ": '" + std::string(1, line[x]) + "' is not in the palette");
-            map_.pixels.push_back(entry.pixel);
+        std::vector<Pixel> row;
+        std::string_view rest = line;
+        std::optional<std::string> unknown;
+        while (!rest.empty()) {
+            const auto c = takeCharacter(rest);
+            if (!c) return fail("the row is not well-formed UTF-8");
+            const auto entry = palette_.find(*c);
+            if (entry == palette_.end()) {
+                // The width is reported first when both are wrong: it is the likelier slip.
+                if (!unknown) unknown = "column " + std::to_string(row.size() + 1) + ": '" + utf8(*c) + "' is not in the palette";
+                row.push_back(Pixel{});
+            } else {
+                row.push_back(entry->second);
+            }
         }
+        if (row.size() != static_cast<std::size_t>(kIconSize))
+            return fail("a row is " + std::to_string(row.size()) + " characters wide, not " + std::to_string(kIconSize));
+        if (unknown) return fail(*unknown);
+        map_.pixels.insert(map_.pixels.end(), row.begin(), row.end());
         ++rows_;
         return true;
     }
@@ -117,7 +182,7 @@ private:
     static PixelMapResult refuse(std::string message) { return PixelMapResult{std::nullopt, std::move(message)}; }
 
     Section section_ = Section::none;
-    std::array<PaletteEntry, 256> palette_{};
+    std::map<char32_t, Pixel> palette_;
     std::size_t colours_ = 0;
     bool haveTransparent_ = false;
     int rows_ = 0;
