@@ -43,13 +43,14 @@ struct PixelMapResult {
     std::string error;            // with the line number, when refused
 };
 
-// The source format (lines; a line starting with '#' is a comment, blank lines are skipped):
+// The source format, in UTF-8 (a line starting with '#' is a comment, blank lines are skipped):
 //   palette
 //   <char> transparent        (at most one such line)
 //   <char> <rrggbb>           (six hex digits; at most kMaxColours of them)
 //   pixels
 //   kIconSize rows of kIconSize characters, each one defined in the palette
-// Anything else refuses the whole map.
+// A <char> is any one character but a control, the space or '#'; rows count characters, not
+// bytes. Anything else refuses the whole map.
 PixelMapResult parsePixelMap(std::string_view source);
 
 }  // namespace makeicon
