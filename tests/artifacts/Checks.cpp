@@ -181,11 +181,21 @@ CheckResult checkSize(ByteView file, std::uint64_t size) {
 
 CheckResult checkContains(ByteView file, ByteView inner) {
     if (inner.size() == 0) return fail("the bytes to look for are empty");
+    // The padded library ends in a long run of zeros, which makes any search that compares from
+    // the pattern's end crawl through the program's own zeros; so look for its head, which is
+    // varied, and compare the whole only where the head occurs.
+    constexpr std::size_t kHeadBytes = 256;
     const std::uint8_t* begin = file.data();
     const std::uint8_t* end = begin + file.size();
-    const auto at = std::search(begin, end, std::boyer_moore_horspool_searcher(inner.data(), inner.data() + inner.size()));
-    if (at == end) return fail("the " + std::to_string(inner.size()) + " bytes do not occur in the " + std::to_string(file.size()) + "-byte file");
-    return pass("the " + std::to_string(inner.size()) + " bytes occur at offset " + std::to_string(at - begin));
+    const std::size_t head = std::min(kHeadBytes, inner.size());
+    const std::boyer_moore_horspool_searcher searcher(inner.data(), inner.data() + head);
+    for (const std::uint8_t* at = begin;; ++at) {
+        at = std::search(at, end, searcher);
+        if (at == end || static_cast<std::size_t>(end - at) < inner.size()) break;
+        if (std::equal(inner.data(), inner.data() + inner.size(), at))
+            return pass("the " + std::to_string(inner.size()) + " bytes occur at offset " + std::to_string(at - begin));
+    }
+    return fail("the " + std::to_string(inner.size()) + " bytes do not occur in the " + std::to_string(file.size()) + "-byte file");
 }
 
 }  // namespace pecheck

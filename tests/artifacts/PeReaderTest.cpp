@@ -197,6 +197,22 @@ TEST(PeChecks, ContainsFindsTheWholeRunOnly) {
     }
 }
 
+// Runs longer than the head that the search looks for first: the head alone must not be enough.
+TEST(PeChecks, ContainsComparesBeyondTheHead) {
+    Bytes inner(1000);
+    for (std::size_t i = 0; i < inner.size(); ++i) inner[i] = static_cast<std::uint8_t>(i * 7 + i / 251);
+    Bytes differentTail = inner;
+    differentTail[900] ^= 1;
+    // The file holds the run's head with another tail first, then, in one case, the whole run.
+    Bytes file = differentTail;
+    const CheckResult headOnly = checkContains(ByteView(file.data(), file.size()), ByteView(inner.data(), inner.size()));
+    EXPECT_FALSE(headOnly.passed) << headOnly.found;
+    file.insert(file.end(), inner.begin(), inner.end());
+    const CheckResult whole = checkContains(ByteView(file.data(), file.size()), ByteView(inner.data(), inner.size()));
+    EXPECT_TRUE(whole.passed) << whole.found;
+    EXPECT_NE(whole.found.find("at offset 1000"), std::string::npos) << whole.found;
+}
+
 TEST(PeChecks, LibraryPatternsIgnoreCaseAndMatchWildcards) {
     const struct {
         const char* name;
