@@ -1,0 +1,34 @@
+#pragma once
+// What a running scenario keeps between steps, and the outcome of one step.
+#include <windows.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/driver/ProgramUnderTest.h"
+
+struct FileState {
+    bool exists = false;
+    std::string bytes;
+    FILETIME lastWrite{};
+};
+
+struct Session {
+    std::wstring programPath;
+    std::wstring artifactsFolder;   // Windows path, no trailing separator
+    std::wstring scenarioName;      // prefixes every artifact of the scenario
+    ProgramUnderTest program;
+    HWND messageBox = nullptr;      // the box the last "expect message" found
+    std::map<std::wstring, FileState> remembered;  // by expanded path
+};
+
+struct Outcome {
+    bool ok;
+    std::wstring reason;
+};
+
+inline Outcome pass() { return Outcome{true, std::wstring()}; }
+inline Outcome fail(std::wstring reason) { return Outcome{false, std::move(reason)}; }
+
+using Words = std::vector<std::wstring>;
