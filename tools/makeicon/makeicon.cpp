@@ -1,6 +1,8 @@
 // makeicon MAP OUT
 // Turns the icon's text pixel map into a .ico file. Refuses a malformed map, writing nothing,
 // so that a broken source breaks the build instead of shipping a wrong icon.
+#include "tools/common/OutputFile.h"
+
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -35,19 +37,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: %s\n", argv[1], icon.error.c_str());
         return 1;
     }
-    const std::string tmp = std::string(argv[2]) + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(icon.bytes->data()), static_cast<std::streamsize>(icon.bytes->size()));
-        if (!out.flush()) {
-            std::fprintf(stderr, "makeicon: cannot write %s\n", tmp.c_str());
-            std::remove(tmp.c_str());
-            return 1;
-        }
-    }
-    if (std::rename(tmp.c_str(), argv[2]) != 0) {
-        std::perror(argv[2]);
-        std::remove(tmp.c_str());
+    if (!writeOutputFile(argv[2], icon.bytes->data(), icon.bytes->size())) {
+        std::fprintf(stderr, "makeicon: cannot write %s\n", argv[2]);
         return 1;
     }
     return 0;
