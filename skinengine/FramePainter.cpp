@@ -34,7 +34,7 @@ Font captionFont() {
 
 void paintCaptionButton(HDC dc, const RECT& area, FramePart part, const Skin& skin, const FrameLook& look) {
     const int state = look.pressed == part ? kFacePressed : (look.hot == part ? kFaceHot : kFaceNormal);
-    const SkinFace& face = skin.captionButton[state];
+    const SkinFace& face = part == FramePart::Close ? skin.closeButton[state] : skin.captionButton[state];
     paintFace(dc, area, face, 3);
 
     // The glyph: a cross for close, a bar for minimise, scaled to the button.

@@ -33,7 +33,8 @@ struct Skin {
     SkinGradient captionInactive;
     SkinColour captionTextActive;
     SkinColour captionTextInactive;
-    SkinFace captionButton[kFaceStateCount];  // close and minimise buttons; disabled unused
+    SkinFace captionButton[kFaceStateCount];  // minimise (and any other but close); disabled unused
+    SkinFace closeButton[kFaceStateCount];    // close: its own faces, so a skin can make it stand out
 
     // Client area.
     SkinColour windowBackground;
