@@ -97,11 +97,19 @@ LRESULT CALLBACK buttonSubclass(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_MOUSEMOVE:
         if (kind != ButtonKind::Group) trackHot(window, *skin, *state);
         break;
-    case WM_MOUSELEAVE:
+    case WM_MOUSELEAVE: {
         state->leaveTracked = false;
+        // A leave can be reported from a cursor position older than the last move; while the
+        // cursor is still over the button it stays hot and is watched again.
+        POINT cursor;
+        if (GetCursorPos(&cursor) && WindowFromPoint(cursor) == window) {
+            trackHot(window, *skin, *state);
+            break;
+        }
         state->hot = false;
         paintNow(window, *skin, *state);
         break;
+    }
     default:
         if (kind == ButtonKind::Group && isSkinnedColourMessage(message)) {
             // The group box is the parent of its controls, so their colour questions come here.
