@@ -5,29 +5,51 @@
 
 namespace {
 
-std::vector<std::string> callsStartingWith(const std::vector<std::string>& calls, const std::vector<std::string>& prefixes) {
+const std::string kSystemLibrary = "C:\\windows\\system32\\SkinH_EL.dll";
+
+// The calls of interest, in the order they were made.
+std::vector<std::string> milestones(const std::vector<std::string>& calls) {
     std::vector<std::string> out;
-    for (const auto& c : calls)
-        for (const auto& p : prefixes)
-            if (c.rfind(p, 0) == 0) out.push_back(p);
+    for (const auto& call : calls)
+        for (const char* prefix : {"writeFile C:\\windows", "loadFirstWindow", "callSkinAttach", "runEventLoop", "exitProgram"})
+            if (call.rfind(prefix, 0) == 0) out.push_back(prefix);
     return out;
 }
 
-TEST(StartSequence, InstallsThenOpensMainWindowThenRunsTheLoopAndExitsWithZero) {
-    resetFake();
+int runProgram() {
     try {
         programMain();
-        FAIL() << "programMain returned";
-    } catch (const ExitCalled& e) {
-        EXPECT_EQ(e.code, 0);
+    } catch (const ExitCalled& exit) {
+        return exit.code;
     }
-    const auto& calls = fake().calls;
-    // The engine library is in place before the window exists, so before the skin is attached.
-    const auto order = callsStartingWith(calls, {"writeFile C:\\windows\\system32\\SkinH_EL.dll", "loadFirstWindow MainWindow",
-                                                 "callSkinAttach", "runEventLoop", "exitProgram 0"});
-    EXPECT_EQ(order, (std::vector<std::string>{"writeFile C:\\windows\\system32\\SkinH_EL.dll", "loadFirstWindow MainWindow",
-                                                "callSkinAttach", "runEventLoop", "exitProgram 0"}));
-    EXPECT_EQ(calls.back(), "exitProgram 0");
+    ADD_FAILURE() << "programMain returned";
+    return -1;
+}
+
+TEST(StartSequence, InstallsOpensMainWindowRunsTheLoopAndExitsWithZero) {
+    resetFake();
+    EXPECT_EQ(runProgram(), 0);
+    // The library is in place before the window exists, and so before the skin is attached.
+    EXPECT_EQ(milestones(fake().calls), (std::vector<std::string>{"writeFile C:\\windows", "loadFirstWindow", "callSkinAttach",
+                                                                   "runEventLoop", "exitProgram"}));
+    EXPECT_EQ(fake().calls.back(), "exitProgram 0");
+}
+
+TEST(StartSequence, ComesUpTheSameWhetherTheLibraryIsThereOrCannotBeWritten) {
+    enum class Library { present, unwritable };
+    for (const Library library : {Library::present, Library::unwritable}) {
+        resetFake();
+        if (library == Library::present) fake().files[kSystemLibrary] = FakeFile{"old", 1};
+        if (library == Library::unwritable) fake().unwritableFolders.insert("C:\\windows\\system32\\");
+        EXPECT_EQ(runProgram(), 0);
+        const auto order = milestones(fake().calls);
+        const std::vector<std::string> rest(order.end() - 4, order.end());
+        EXPECT_EQ(rest, (std::vector<std::string>{"loadFirstWindow", "callSkinAttach", "runEventLoop", "exitProgram"}));
+        EXPECT_EQ(fake().windows.count("MainWindow"), 1u);
+        if (library == Library::present) {
+            EXPECT_EQ(fake().files[kSystemLibrary].bytes, "old");
+        }
+    }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // Compiles a readable skin source (resources/skins/NAME.skin, see tools/skinc/SkinSource.h)
 // into a .she file of exactly the length the source gives. On any error it prints
 // "SOURCE: message", leaves no OUTPUT behind and exits with 1 (2 for a bad command line).
+#include <unistd.h>
+
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -24,9 +26,10 @@ bool readSource(const char* path, std::string& text) {
     return !in.bad() && text.size() <= kMaxSourceSize;
 }
 
-// Written beside the target and renamed over it, so a failed write never leaves a partial file.
+// Written beside the target and renamed over it, so a failed write never leaves a partial file;
+// the temporary name is per process, so two runs on one output cannot trip over each other.
 bool writeOutput(const std::string& path, const std::vector<uint8_t>& bytes) {
-    const std::string tmp = path + ".tmp";
+    const std::string tmp = path + ".tmp" + std::to_string(::getpid());
     {
         std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
