@@ -21,11 +21,13 @@ bool isGroupBox(HWND control) {
 LRESULT skinColourAnswer(const Skin& skin, HDC dc, HWND control, LRESULT answer) {
     const HBRUSH brush = backgroundBrush();
     if (!brush) return answer;
-    // DefWindowProc answers with the 3-D face brush and the window-text colour: that is no
-    // choice of the program's, so the skin's text colour takes its place.
-    const bool systemDefault = answer == 0 || (reinterpret_cast<HBRUSH>(answer) == GetSysColorBrush(COLOR_3DFACE) &&
-                                               GetTextColor(dc) == GetSysColor(COLOR_WINDOWTEXT));
-    if (systemDefault) SetTextColor(dc, isGroupBox(control) ? skin.groupText : skin.text);
+    // The system's window-text colour is what every control gets when nobody chooses (it is
+    // DefWindowProc's answer, and our program's kBlack): on a dark skin it would be unreadable,
+    // so the skin's text colour takes its place. Any other colour is the program's choice and
+    // stays, such as the blue of a label.
+    if (answer == 0 || GetTextColor(dc) == GetSysColor(COLOR_WINDOWTEXT)) {
+        SetTextColor(dc, isGroupBox(control) ? skin.groupText : skin.text);
+    }
     SetBkColor(dc, skin.windowBackground);
     return reinterpret_cast<LRESULT>(brush);
 }

@@ -8,8 +8,8 @@
 
 // Turns a container's answer to WM_CTLCOLORSTATIC, BTN, DLG or MSGBOX for control on dc into
 // the skin's: the skin's background brush and colour, and the skin's text colour (its group
-// text colour for a group box) where the answer was the system's default one, that is where
-// the program chose no colour of its own.
+// text colour for a group box) where the answer left the system's window-text colour, that
+// is where the program chose no colour of its own.
 LRESULT skinColourAnswer(const Skin& skin, HDC dc, HWND control, LRESULT answer);
 
 // Asks control's parent for its colours on dc (message is WM_CTLCOLORSTATIC or

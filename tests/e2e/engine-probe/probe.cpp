@@ -36,8 +36,9 @@ struct Probe {
     int messageResult;
     wchar_t shots[MAX_PATH];
     HFONT font;
-    HBRUSH labelBrush;
     COLORREF normalFace;
+    AttachEx attachEx;
+    Attach attach;
 };
 Probe g;
 
@@ -260,6 +261,12 @@ bool stepLook() {
     check(closeTo(pixel(blue.right - 2, blue.bottom - 2), g.skin.windowBackground, 0), "label background is the skin's");
     const RECT inner = screenRect(item(kGroupLabel));
     check(countColour(inner, g.skin.text, 30) > 20, "default-coloured label uses the skin's text colour");
+    // Told apart from black only where the skin's text is light.
+    if (channel(g.skin.text, 0) + channel(g.skin.text, 1) + channel(g.skin.text, 2) > 300) {
+        RECT checkText = screenRect(item(kCheck));
+        checkText.left += 20;
+        check(countColour(checkText, g.skin.text, 70) > 8, "a black-answered check box uses the skin's text colour");
+    }
     saveShot(g.main, L"main-initial");
     return true;
 }
@@ -268,8 +275,9 @@ bool stepHover() {
     static bool moved = false;
     if (!g.skinned) return true;
     const RECT push = screenRect(item(kPush));
-    if (!moved) {
-        click((push.left + push.right) / 2, (push.top + push.bottom) / 2, false);
+    // A real mouse sends many moves; one lone move can be lost, so it is repeated a pixel apart.
+    if (!moved || g.waited % 5 == 4) {
+        click((push.left + push.right) / 2 + (g.waited / 5) % 2, (push.top + push.bottom) / 2, false);
         moved = true;
         return false;
     }
@@ -303,10 +311,11 @@ bool stepClicks() {
     check(g.clicks[kPush] == 1, "push button click reaches the window");
     if (g.skinned) {
         check(countColour(screenRect(item(kCheck)), g.skin.checkMark, 40) > 6, "ticked check box shows the check mark");
-        RECT a = screenRect(item(kRadioA)), b = screenRect(item(kRadioB));
-        a.right = a.left + 16;
-        b.right = b.left + 16;
-        check(countColour(b, g.skin.radioMark, 40) > 4 && countColour(a, g.skin.radioMark, 20) == 0,
+        // The middle of each mark: the dot of the selected one, the fill of the other.
+        const RECT a = screenRect(item(kRadioA)), b = screenRect(item(kRadioB));
+        const int half = g.skin.markSize / 2;
+        check(closeTo(pixel(b.left + half, b.top + (b.bottom - b.top) / 2), g.skin.radioMark, 24) &&
+                  closeTo(pixel(a.left + half, a.top + (a.bottom - a.top) / 2), g.skin.markFill, 24),
               "only the selected radio button shows the mark");
     }
     saveShot(g.main, L"main-clicked");
@@ -440,7 +449,35 @@ bool stepClose() {
     return false;  // the window closes; the loop ends
 }
 
-const Step kScript[] = {stepLook, stepHover, stepClicks, stepMessageBox, stepSecond, stepMinimise, stepClose};
+// A second attach replaces the skin on the windows that are already skinned; a refused file
+// after it changes nothing.
+bool stepReattach() {
+    static int phase = 0;
+    if (!g.skinned || !g.attach) return true;
+    POINT bg = clientPoint(g.main, 362, 40);
+    if (phase == 0) {
+        if (g.waited < 5) return false;
+        const Skin before = g.skin;
+        check(g.attach() != 0, "a second attach is accepted");
+        g.skin = kDefaultSkin;
+        if (before.windowBackground == kDefaultSkin.windowBackground) return true;  // nothing to tell apart
+        phase = 1;
+        return false;
+    }
+    if (phase == 1) {
+        if (!closeTo(pixel(bg.x, bg.y), g.skin.windowBackground, 0) && g.waited < 30) return false;
+        check(closeTo(pixel(bg.x, bg.y), g.skin.windowBackground, 0), "the second skin replaces the first");
+        check(g.attachEx("C:\\no such folder\\missing.she", "") == 0, "a missing file is refused");
+        phase = 2;
+        return false;
+    }
+    if (g.waited < 5) return false;
+    check(closeTo(pixel(bg.x, bg.y), g.skin.windowBackground, 0), "a refused file leaves the skin in place");
+    return true;
+}
+
+const Step kScript[] = {stepLook, stepHover, stepClicks, stepMessageBox, stepSecond, stepMinimise, stepReattach,
+                        stepClose};
 
 void tick() {
     if (g.inStep) return;
@@ -477,6 +514,8 @@ LRESULT CALLBACK mainProc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
         if (!engine) return 0;
         const auto attachEx = reinterpret_cast<AttachEx>(reinterpret_cast<void*>(GetProcAddress(engine, "SkinH_Attach_Ex")));
         const auto attach = reinterpret_cast<Attach>(reinterpret_cast<void*>(GetProcAddress(engine, "SkinH_Attach")));
+        g.attachEx = attachEx;
+        g.attach = attach;
         int result = 0;
         if (!std::strcmp(gMode, "default")) result = attach();
         else result = attachEx(gSkinFile, "");
@@ -496,11 +535,12 @@ LRESULT CALLBACK mainProc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
         runSecond();
         return 0;
     case WM_CTLCOLORSTATIC:
-        // The program's own colours: the blue label, and black for the other top-level controls.
+        // As the program's toolkit answers: the control's own colour (blue for the blue label,
+        // black for the others) on the 3-D face brush. The group's label is left to the system.
         if (reinterpret_cast<HWND>(lp) == item(kGroupLabel)) break;
         SetTextColor(reinterpret_cast<HDC>(wp), reinterpret_cast<HWND>(lp) == item(kBlueLabel) ? RGB(0, 0, 255) : RGB(0, 0, 0));
-        SetBkColor(reinterpret_cast<HDC>(wp), RGB(255, 255, 255));
-        return reinterpret_cast<LRESULT>(g.labelBrush);
+        SetBkColor(reinterpret_cast<HDC>(wp), GetSysColor(COLOR_3DFACE));
+        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_3DFACE));
     case WM_DESTROY:
         PostQuitMessage(0);
         return 0;
@@ -534,7 +574,6 @@ int main(int argc, char** argv) {
     INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&icc);
     g.font = CreateFontW(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, GB2312_CHARSET, 0, 0, 0, 0, L"宋体");
-    g.labelBrush = CreateSolidBrush(RGB(255, 255, 255));
 
     WNDCLASSW wc = {};
     wc.lpfnWndProc = mainProc;
@@ -563,7 +602,7 @@ int main(int argc, char** argv) {
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
-    check(g.step >= 6, "script ran to the close button");
+    check(g.step >= 7, "script ran to the close button");
     std::printf("%d failure(s)\n", g.failures);
     return g.failures;
 }
