@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Runs the engine probe under Wine (Xvfb, a 32-bit prefix in the build tree, zh_CN locale)
 # in each mode, and turns its screenshots into PNG files.
-# Usage: run-probe.sh <build dir> [mode [skin file]]   (default: default, file aero.she, refuse)
+# Usage: run-probe.sh <host build dir> [mode [skin file]]   (default: default, file aero.she, refuse)
 set -euo pipefail
 build="$(cd "$1" && pwd)"
 here="$(cd "$(dirname "$0")" && pwd)"
-"$here/setup-prefix.sh" "$build"
-export WINEPREFIX="$build/engine-probe/wineprefix" WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-export LOCPATH="$build/engine-probe/locale" LANG=zh_CN.UTF-8
-unset LC_ALL LC_CTYPE LC_MESSAGES
+# The prefix of the end-to-end tests (setup-prefix.sh makes it); the probe writes only into
+# its own folder of the build tree.
+# shellcheck source=../wine-env.sh
+source "$here/../wine-env.sh" "$build"
+[ -d "$E2E_SYSTEM32" ] || { echo "no prefix in $WINEPREFIX: run tests/e2e/setup-prefix.sh first" >&2; exit 1; }
 
 exec 3< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null)
 xvfb=$!
