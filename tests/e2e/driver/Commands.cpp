@@ -31,7 +31,7 @@ const Command kCommands[] = {
     {{L"close"}, 1, 1, closeWindow, L"close WINDOW"},
     {{L"click"}, 2, 4, clickControl, L"click WINDOW CONTROL [DX DY]"},
     {{L"ok"}, 0, 0, confirmMessage, L"ok"},
-    {{L"screenshot"}, 1, 2, takeScreenshot, L"screenshot NAME [WINDOW]"},
+    {{L"screenshot"}, 1, 2, takeScreenshot, L"screenshot NAME [WINDOW|message]"},
     {{L"put"}, 2, 3, putFile, L"put FILE empty | put FILE \"TEXT\" | put FILE from SOURCE"},
     {{L"remember"}, 1, 1, rememberFile, L"remember FILE"},
     {{L"expect", L"exit"}, 1, 1, expectExit, L"expect exit CODE"},
@@ -53,6 +53,17 @@ const Command kCommands[] = {
     {{L"expect", L"same"}, 2, 2, expectSame, L"expect same FILE OTHER"},
     {{L"expect", L"missing"}, 1, 1, expectMissing, L"expect missing FILE-OR-PATTERN"},
     {{L"expect", L"present"}, 1, 1, expectPresent, L"expect present FILE"},
+    {{L"key"}, 2, 2, pressKey, L"key WINDOW escape|return|space|tab"},
+    {{L"click", L"frame"}, 3, 3, clickFrame, L"click frame WINDOW DX DY"},
+    {{L"move"}, 3, 3, moveWindow, L"move WINDOW X Y"},
+    {{L"expect", L"place"}, 3, 3, expectPlace, L"expect place WINDOW LEFT TOP"},
+    {{L"expect", L"focus"}, 2, 2, expectFocus, L"expect focus WINDOW CONTROL"},
+    {{L"expect", L"no", L"focus"}, 1, 1, expectNoFocus, L"expect no focus WINDOW"},
+    {{L"snapshot"}, 3, 7, takeSnapshot, L"snapshot NAME WINDOW CONTROL [DX DY WIDTH HEIGHT]"},
+    {{L"expect", L"same", L"picture"}, 1, 1, expectSamePicture, L"expect same picture NAME"},
+    {{L"expect", L"changed", L"picture"}, 1, 1, expectChangedPicture, L"expect changed picture NAME"},
+    {{L"expect", L"plain"}, 7, 8, expectPlain, L"expect plain WINDOW CONTROL DX DY WIDTH HEIGHT RRGGBB [TOLERANCE]"},
+    {{L"expect", L"not", L"plain"}, 7, 8, expectNotPlain, L"expect not plain WINDOW CONTROL DX DY WIDTH HEIGHT RRGGBB [TOLERANCE]"},
 };
 
 // How many leading words of the step are the command's keywords; 0 when it does not match.
