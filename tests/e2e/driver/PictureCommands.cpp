@@ -77,7 +77,7 @@ Outcome comparePicture(Session& session, const std::wstring& name, bool same) {
     const auto stored = session.pictures.find(name);
     if (stored == session.pictures.end()) return fail(L"no snapshot is named " + name);
     const Picture& picture = stored->second;
-    const Area area = controlArea(session, Words{picture.window, picture.control});
+    const Area area = controlArea(session, picture.target);
     if (!area.error.empty()) return fail(area.error);
     Capture now;
     std::size_t differing = 0;
@@ -91,8 +91,8 @@ Outcome comparePicture(Session& session, const std::wstring& name, bool same) {
     const std::wstring stem = session.artifactsFolder + L"\\" + session.scenarioName + L"-" + name;
     saveBmp(picture.capture, stem + L"-snapshot.bmp");  // evidence only: the step fails either way
     saveBmp(now, stem + L"-now.bmp");
-    if (!same) return fail(picture.control + L" looks exactly as in snapshot " + name);
-    return fail(std::to_wstring(differing) + L" pixels of " + picture.control + L" differ from snapshot " + name +
+    if (!same) return fail(picture.target[1] + L" looks exactly as in snapshot " + name);
+    return fail(std::to_wstring(differing) + L" pixels of " + picture.target[1] + L" differ from snapshot " + name +
                 L", the first at " + std::to_wstring(first.x) + L"," + std::to_wstring(first.y) +
                 L" (pictures kept as " + name + L"-snapshot and " + name + L"-now)");
 }
@@ -135,9 +135,9 @@ Outcome checkPlain(Session& session, const Words& args, bool plain) {
 }  // namespace
 
 Outcome takeSnapshot(Session& session, const Words& args) {
-    const Area area = controlArea(session, Words(args.begin() + 1, args.end()));
+    Picture picture{Words(args.begin() + 1, args.end()), Capture()};
+    const Area area = controlArea(session, picture.target);
     if (!area.error.empty()) return fail(area.error);
-    Picture picture{args[1], args[2], Capture()};
     if (!captureSettled(area.rect, picture.capture)) return fail(L"the screen could not be captured");
     session.pictures[args[0]] = std::move(picture);
     return pass();

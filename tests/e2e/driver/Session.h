@@ -17,8 +17,7 @@ struct FileState {
 
 // What the screen showed over a control when "snapshot" took it.
 struct Picture {
-    std::wstring window;
-    std::wstring control;
+    std::vector<std::wstring> target;  // WINDOW CONTROL [DX DY WIDTH HEIGHT]
     Capture capture;
 };
 
