@@ -46,7 +46,7 @@ const Command kCommands[] = {
     {{L"expect", L"unchecked"}, 2, 2, stateHandler<&kUnchecked>, L"expect unchecked WINDOW CONTROL"},
     {{L"expect", L"text"}, 3, 3, expectText, L"expect text WINDOW CONTROL \"TEXT\""},
     {{L"expect", L"rect"}, 6, 6, expectRect, L"expect rect WINDOW CONTROL LEFT TOP WIDTH HEIGHT"},
-    {{L"expect", L"pixel"}, 5, 6, expectPixel, L"expect pixel WINDOW CONTROL DX DY RRGGBB [TOLERANCE]"},
+    {{L"expect", L"pixel"}, 5, 6, expectPixel, L"expect pixel WINDOW CONTROL DX DY RRGGBB|background [TOLERANCE]"},
     {{L"expect", L"message"}, 1, 1, expectMessage, L"expect message \"TEXT\""},
     {{L"expect", L"no", L"message"}, 0, 0, expectNoMessage, L"expect no message"},
     {{L"expect", L"unchanged"}, 1, 1, expectUnchanged, L"expect unchanged FILE"},
@@ -62,8 +62,8 @@ const Command kCommands[] = {
     {{L"snapshot"}, 3, 7, takeSnapshot, L"snapshot NAME WINDOW CONTROL [DX DY WIDTH HEIGHT]"},
     {{L"expect", L"same", L"picture"}, 1, 1, expectSamePicture, L"expect same picture NAME"},
     {{L"expect", L"changed", L"picture"}, 1, 1, expectChangedPicture, L"expect changed picture NAME"},
-    {{L"expect", L"plain"}, 7, 8, expectPlain, L"expect plain WINDOW CONTROL DX DY WIDTH HEIGHT RRGGBB [TOLERANCE]"},
-    {{L"expect", L"not", L"plain"}, 7, 8, expectNotPlain, L"expect not plain WINDOW CONTROL DX DY WIDTH HEIGHT RRGGBB [TOLERANCE]"},
+    {{L"expect", L"plain"}, 7, 8, expectPlain, L"expect plain WINDOW CONTROL DX DY WIDTH HEIGHT RRGGBB|background [TOLERANCE]"},
+    {{L"expect", L"not", L"plain"}, 7, 8, expectNotPlain, L"expect not plain WINDOW CONTROL DX DY WIDTH HEIGHT RRGGBB|background [TOLERANCE]"},
 };
 
 // How many leading words of the step are the command's keywords; 0 when it does not match.

@@ -9,6 +9,7 @@
 namespace {
 
 struct Area {
+    HWND top = nullptr;
     RECT rect{};
     std::wstring error;
 };
@@ -24,7 +25,7 @@ Area controlArea(const Session& session, const Words& args, std::size_t from = 2
     }
     HWND control = nullptr;
     pollUntil([&] {
-        HWND top = findTopLevel(session.program, *window);
+        HWND top = area.top = findTopLevel(session.program, *window);
         if (top == nullptr) {
             area.error = L"no visible window " + args[0];
             return false;
@@ -100,14 +101,21 @@ Outcome comparePicture(Session& session, const std::wstring& name, bool same) {
 // Every pixel of the area is the colour (within the tolerance), or, with plain false, at least
 // one is not: something is drawn there.
 Outcome checkPlain(Session& session, const Words& args, bool plain) {
-    std::uint32_t colour = 0;
-    if (!parseColour(args[6], colour)) return fail(L"a colour is six hexadecimal digits RRGGBB");
     long tolerance = 0;
     if (args.size() == 8 && (!parseInteger(args[7], tolerance) || tolerance < 0 || tolerance > 255)) {
         return fail(L"a tolerance is a whole number 0 to 255");
     }
     const Area area = controlArea(session, args);
     if (!area.error.empty()) return fail(area.error);
+    std::uint32_t colour = 0;
+    if (args[6] == L"background") {
+        // The window's own background, whatever the skin makes it: its client area's corner,
+        // where no control of either window lies.
+        POINT corner{1, 1};
+        if (!ClientToScreen(area.top, &corner) || !pixelAt(corner, colour)) return fail(L"the screen could not be read");
+    } else if (!parseColour(args[6], colour)) {
+        return fail(L"a colour is six hexadecimal digits RRGGBB or the word background");
+    }
     Capture capture;
     std::size_t other = 0;
     POINT first{};
