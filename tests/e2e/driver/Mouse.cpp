@@ -13,15 +13,19 @@ bool clickAt(POINT point) {
     const int height = GetSystemMetrics(SM_CYSCREEN);
     if (width <= 0 || height <= 0 || point.x < 0 || point.y < 0 || point.x >= width || point.y >= height) return false;
 
-    const DWORD flags[3] = {0, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP};
-    INPUT events[3]{};
-    for (int i = 0; i < 3; ++i) {
+    // Move, press, release; then the pointer is parked in the screen's bottom-right corner, where
+    // no window of the program lies, so that no control is left drawn in its hot state and
+    // pictures taken later show the controls as they are.
+    const DWORD flags[4] = {0, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, 0};
+    const POINT at[4] = {point, point, point, POINT{width - 1, height - 1}};
+    INPUT events[4]{};
+    for (int i = 0; i < 4; ++i) {
         events[i].type = INPUT_MOUSE;
-        events[i].mi.dx = normalised(point.x, width);
-        events[i].mi.dy = normalised(point.y, height);
+        events[i].mi.dx = normalised(at[i].x, width);
+        events[i].mi.dy = normalised(at[i].y, height);
         events[i].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | flags[i];
     }
-    return SendInput(3, events, sizeof(INPUT)) == 3;
+    return SendInput(4, events, sizeof(INPUT)) == 4;
 }
 
 void settleInput(HWND window) {

@@ -83,8 +83,10 @@ Outcome comparePicture(Session& session, const std::wstring& name, bool same) {
     Capture now;
     std::size_t differing = 0;
     POINT first{};
+    // A likeness counts only on a settled screen: a capture taken before the program has
+    // repainted would still show the old picture.
     const bool held = pollUntil([&] {
-        if (!captureScreen(area.rect, now)) return false;
+        if (!(same ? captureSettled(area.rect, now) : captureScreen(area.rect, now))) return false;
         differing = differingPixels(picture.capture, now, first);
         return (differing == 0) == same;
     });
