@@ -13,14 +13,19 @@ constexpr wchar_t kWindowClass[] = L"Merrowick2Window";
 
 COLORREF colourRef(Colour c) { return RGB(c.red, c.green, c.blue); }
 
-// The standard font of dialog windows and their controls.
+// The standard font of dialog windows and their controls: "MS Shell Dlg" at 9 points, which
+// each system maps to its own dialog face (宋体 on a Chinese one). The layout's 16-pixel rows
+// and 80-pixel text boxes are made for that size.
 UniqueFont createDefaultFont() {
-    NONCLIENTMETRICSW metrics{};
-    metrics.cbSize = sizeof metrics;
-    if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) {
-        return UniqueFont(CreateFontIndirectW(&metrics.lfMessageFont));
-    }
-    return UniqueFont();
+    LOGFONTW font{};
+    HDC screen = GetDC(nullptr);
+    const int pixelsPerInch = screen != nullptr ? GetDeviceCaps(screen, LOGPIXELSY) : 96;
+    if (screen != nullptr) ReleaseDC(nullptr, screen);
+    font.lfHeight = -MulDiv(9, pixelsPerInch, 72);
+    font.lfWeight = FW_NORMAL;
+    font.lfCharSet = DEFAULT_CHARSET;
+    lstrcpynW(font.lfFaceName, L"MS Shell Dlg", LF_FACESIZE);
+    return UniqueFont(CreateFontIndirectW(&font));
 }
 
 UniqueFont createFont(const FontDescription& d) {
@@ -188,6 +193,18 @@ LRESULT LiveWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLORBTN:
             return onControlColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+        case WM_ACTIVATE:
+            // Like a dialog, the window gives the keyboard focus back to the control that had
+            // it when another window (a message box, a modal window) took over.
+            if (LOWORD(wParam) == WA_INACTIVE) {
+                HWND focus = GetFocus();
+                if (focus != nullptr && IsChild(hwnd_, focus)) focusToRestore_ = focus;
+            } else if (focusToRestore_ != nullptr && IsWindow(focusToRestore_) && IsWindowVisible(focusToRestore_) &&
+                       IsWindowEnabled(focusToRestore_)) {
+                SetFocus(focusToRestore_);
+                return 0;
+            }
+            break;
         case WM_CLOSE:
             // The owners take input again before this window goes, so that activation returns
             // to them rather than to another program.

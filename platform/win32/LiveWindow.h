@@ -46,6 +46,7 @@ private:
     std::vector<UniqueFont> ownFonts_;
     UniqueIcon bigIcon_;
     UniqueIcon smallIcon_;
+    HWND focusToRestore_ = nullptr;
     bool modal_ = false;
     std::vector<HWND> enableOnClose_;
 };
