@@ -138,6 +138,7 @@ RECT unionOf(const RECT& a, const RECT& b) {
 }
 
 struct ClickTiming {
+    double firstMs = -1;   // the first of the watched changes
     double stateMs = -1;
     double pixelsMs = -1;
     int pixelPolls = 0;
@@ -145,23 +146,26 @@ struct ClickTiming {
 };
 
 // A real click on the control's centre, then a tight poll: first of the state the handler sets,
-// then of the screen over the area that changes, until it differs from what it showed before.
-template <typename Condition>
-ClickTiming timeClick(HWND top, HWND target, const RECT& area, Condition&& changed) {
+// then of the screen over the area that changes, until it differs from what it showed before
+// (not with an empty area).
+template <typename First, typename Condition>
+ClickTiming timeClick(HWND top, HWND target, const RECT& area, First&& first, Condition&& changed) {
     ClickTiming timing;
+    const bool watchPixels = !IsRectEmpty(&area);
     Capture before;
-    if (!captureScreen(area, before)) return timing;
+    if (watchPixels && !captureScreen(area, before)) return timing;
     const RECT rect = screenRect(target);
     const POINT centre{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
     const double clickedAt = nowMs();
     if (!clickAt(centre)) return timing;
     while (nowMs() - clickedAt < kChangeTimeoutMs) {
+        if (timing.firstMs < 0 && first()) timing.firstMs = nowMs() - clickedAt;
         if (changed()) {
             timing.stateMs = nowMs() - clickedAt;
             break;
         }
     }
-    if (timing.stateMs >= 0) {
+    if (timing.stateMs >= 0 && watchPixels) {
         while (nowMs() - clickedAt < kChangeTimeoutMs) {
             const double pollStart = nowMs();
             Capture now;
@@ -230,8 +234,23 @@ bool readMemory(DWORD processId, RunResult& result) {
         return false;
     }
     result.peakWorkingSetMiB = static_cast<double>(counters.PeakWorkingSetSize) / kMiB;
-    result.privateMiB = static_cast<double>(counters.PrivateUsage) / kMiB;
+    // Wine leaves PrivateUsage 0 and fills PagefileUsage, the same figure on Windows (the
+    // process's committed private memory); under Wine it is the anonymous resident memory.
+    const SIZE_T privateBytes = counters.PrivateUsage != 0 ? counters.PrivateUsage : counters.PagefileUsage;
+    result.privateMiB = static_cast<double>(privateBytes) / kMiB;
     return true;
+}
+
+// Wine's own share of a click: from SendInput to the bare window's procedure taking the button-up.
+void measureBareClick(HWND top, RunResult& result) {
+    const LONG_PTR before = GetWindowLongPtrW(top, GWLP_USERDATA);
+    const auto counted = [&] { return GetWindowLongPtrW(top, GWLP_USERDATA) != before; };
+    const ClickTiming click = timeClick(top, top, RECT{}, counted, counted);
+    if (click.stateMs < 0) {
+        result.error = L"the bare window did not take the click within 2 s";
+        return;
+    }
+    result.bareClickMs = click.stateMs;
 }
 
 void measureClicks(HWND top, RunResult& result) {
@@ -245,11 +264,11 @@ void measureClicks(HWND top, RunResult& result) {
         result.error = L"a control to click or watch was not found";
         return;
     }
-    const ClickTiming help =
-        timeClick(top, simplified, screenRect(simplifiedText), [&] { return IsWindowVisible(simplifiedText) != FALSE; });
-    const ClickTiming choice = timeClick(top, edition, unionOf(screenRect(cover3), screenRect(cover4)), [&] {
-        return !IsWindowVisible(cover3) && !IsWindowVisible(cover4) && IsWindowEnabled(save);
-    });
+    const auto shown = [&] { return IsWindowVisible(simplifiedText) != FALSE; };
+    const ClickTiming help = timeClick(top, simplified, screenRect(simplifiedText), shown, shown);
+    const ClickTiming choice = timeClick(
+        top, edition, unionOf(screenRect(cover3), screenRect(cover4)), [&] { return !IsWindowVisible(cover3); },
+        [&] { return !IsWindowVisible(cover3) && !IsWindowVisible(cover4) && IsWindowEnabled(save); });
     if (help.stateMs < 0 || choice.stateMs < 0) {
         result.error = L"a click did not change the window's state within 2 s";
         return;
@@ -258,6 +277,8 @@ void measureClicks(HWND top, RunResult& result) {
     result.simplifiedPixelsMs = help.pixelsMs;
     result.editionStateMs = choice.stateMs;
     result.editionPixelsMs = choice.pixelsMs;
+    result.editionCover3Ms = choice.firstMs;
+    result.editionSaveMs = choice.stateMs;
     const int polls = help.pixelPolls + choice.pixelPolls;
     if (polls > 0) result.pixelPollMs = (help.pixelPollTotalMs + choice.pixelPollTotalMs) / polls;
 }
@@ -329,7 +350,13 @@ RunResult measureRun(const RunPlan& plan, const Calibration& calibration) {
     }
     result.startupMs = std::max(result.idleMs, result.paintedMs);
     if (!readMemory(launched.id(), result)) result.error = L"GetProcessMemoryInfo failed";
-    if (plan.program && result.error.empty()) measureClicks(top, result);
+    if (result.error.empty()) {
+        if (plan.program) {
+            measureClicks(top, result);
+        } else {
+            measureBareClick(top, result);
+        }
+    }
     if (result.error.empty()) measureRepaints(top, plan.repaints, result);
     std::wstring closeError;
     if (!launched.close(top, closeError) && result.error.empty()) result.error = closeError;

@@ -21,6 +21,9 @@ struct RunResult {
     double simplifiedPixelsMs = -1;  // ... to the pixels of 标签2's area changed
     double editionStateMs = -1;      // click on 单选框1 to 标签3, 标签4 hidden and 按钮4 enabled
     double editionPixelsMs = -1;     // ... to the pixels of the covered area changed
+    double editionCover3Ms = -1;     // ... to 标签3 hidden, the handler's first step
+    double editionSaveMs = -1;       // ... to 按钮4 enabled, its last
+    double bareClickMs = -1;         // bare window: click to its window procedure's button-up
     double repaintMs = -1;           // RedrawWindow(... RDW_UPDATENOW) returning, median of a run's repaints
     double repaintRoundTripMs = -1;  // the same followed by a WM_NULL round trip
     int dirtyAfterRepaint = -1;      // windows still needing paint when RedrawWindow returned (all repaints)
