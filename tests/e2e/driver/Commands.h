@@ -33,3 +33,7 @@ Outcome expectUnchanged(Session& session, const Words& args);
 Outcome expectSame(Session& session, const Words& args);
 Outcome expectMissing(Session& session, const Words& args);
 Outcome expectPresent(Session& session, const Words& args);
+
+// Fault scenarios (FaultCommands.cpp).
+Outcome startProgramLimited(Session& session, const Words& args);
+Outcome expectBackground(Session& session, const Words& args);
