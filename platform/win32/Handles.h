@@ -25,9 +25,9 @@ public:
 
     Handle get() const { return handle_; }
     explicit operator bool() const { return handle_ != Traits::invalid(); }
-    void reset() {
+    void reset(Handle handle = Traits::invalid()) {
         if (handle_ != Traits::invalid()) Traits::close(handle_);
-        handle_ = Traits::invalid();
+        handle_ = handle;
     }
 
 private:

@@ -2,6 +2,8 @@
 // Copies IN to OUT and appends zero bytes up to exactly LENGTH bytes. Fails, writing nothing,
 // when IN is already longer than LENGTH, so that a grown library breaks the build.
 #include <cerrno>
+#include "tools/common/OutputFile.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -32,19 +34,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     bytes.resize(static_cast<std::size_t>(length), '\0');
-    const std::string tmp = std::string(argv[2]) + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!out.flush()) {
-            std::fprintf(stderr, "padfile: cannot write %s\n", tmp.c_str());
-            std::remove(tmp.c_str());
-            return 1;
-        }
-    }
-    if (std::rename(tmp.c_str(), argv[2]) != 0) {
-        std::perror(argv[2]);
-        std::remove(tmp.c_str());
+    if (!writeOutputFile(argv[2], bytes.data(), bytes.size())) {
+        std::fprintf(stderr, "padfile: cannot write %s\n", argv[2]);
         return 1;
     }
     return 0;

@@ -2,8 +2,6 @@
 // Compiles a readable skin source (resources/skins/NAME.skin, see tools/skinc/SkinSource.h)
 // into a .she file of exactly the length the source gives. On any error it prints
 // "SOURCE: message", leaves no OUTPUT behind and exits with 1 (2 for a bad command line).
-#include <unistd.h>
-
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -11,6 +9,7 @@
 #include <vector>
 
 #include "skinengine/SkinReader.h"
+#include "tools/common/OutputFile.h"
 #include "tools/skinc/SkinEncoder.h"
 #include "tools/skinc/SkinSource.h"
 
@@ -24,25 +23,6 @@ bool readSource(const char* path, std::string& text) {
     if (!in) return false;
     text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return !in.bad() && text.size() <= kMaxSourceSize;
-}
-
-// Written beside the target and renamed over it, so a failed write never leaves a partial file;
-// the temporary name is per process, so two runs on one output cannot trip over each other.
-bool writeOutput(const std::string& path, const std::vector<uint8_t>& bytes) {
-    const std::string tmp = path + ".tmp" + std::to_string(::getpid());
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        if (!out.flush()) {
-            std::remove(tmp.c_str());
-            return false;
-        }
-    }
-    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-        std::remove(tmp.c_str());
-        return false;
-    }
-    return true;
 }
 
 int fail(const char* source, const std::string& output, const std::string& message) {
@@ -75,6 +55,6 @@ int main(int argc, char** argv) {
     if (bytes.size() != source.length || !readSkin(bytes.data(), static_cast<uint32_t>(bytes.size()), check))
         return fail(sourcePath, outputPath, "the engine's reader refuses the compiled skin");
 
-    if (!writeOutput(outputPath, bytes)) return fail(sourcePath, outputPath, "cannot write " + outputPath);
+    if (!writeOutputFile(outputPath, bytes.data(), bytes.size())) return fail(sourcePath, outputPath, "cannot write " + outputPath);
     return 0;
 }

@@ -34,6 +34,21 @@ Outcome expectSame(Session& session, const Words& args);
 Outcome expectMissing(Session& session, const Words& args);
 Outcome expectPresent(Session& session, const Words& args);
 
+// A window as a whole: keys, its frame, its place, the keyboard focus (WindowCommands.cpp).
+Outcome pressKey(Session& session, const Words& args);
+Outcome clickFrame(Session& session, const Words& args);
+Outcome moveWindow(Session& session, const Words& args);
+Outcome expectPlace(Session& session, const Words& args);
+Outcome expectFocus(Session& session, const Words& args);
+Outcome expectNoFocus(Session& session, const Words& args);
+
+// What the screen shows over a control (PictureCommands.cpp).
+Outcome takeSnapshot(Session& session, const Words& args);
+Outcome expectSamePicture(Session& session, const Words& args);
+Outcome expectChangedPicture(Session& session, const Words& args);
+Outcome expectPlain(Session& session, const Words& args);
+Outcome expectNotPlain(Session& session, const Words& args);
+
 // Fault scenarios (FaultCommands.cpp).
 Outcome startProgramLimited(Session& session, const Words& args);
 Outcome expectBackground(Session& session, const Words& args);

@@ -33,6 +33,9 @@ const WindowDefinition* definitionNamed(const std::wstring& name) {
 HWND findTopLevel(const ProgramUnderTest& program, const WindowDefinition& window) {
     const std::wstring title = fromCodePage936(window.title);
     for (HWND hwnd : program.visibleTopLevelWindows()) {
+        // A message box takes the title of the window it belongs to; it is never a table's window.
+        wchar_t className[16] = L"";
+        if (GetClassNameW(hwnd, className, 16) > 0 && lstrcmpW(className, L"#32770") == 0) continue;
         if (windowText(hwnd) == title) return hwnd;
     }
     return nullptr;

@@ -4,35 +4,11 @@
 
 #include <utility>
 
+#include "platform/win32/Handles.h"
+
+// The product's own move-only owner, with the driver's handle kinds.
 template <typename Traits>
-class Owner {
-public:
-    using Handle = typename Traits::Handle;
-
-    Owner() = default;
-    explicit Owner(Handle handle) : handle_(handle) {}
-    ~Owner() { reset(); }
-    Owner(const Owner&) = delete;
-    Owner& operator=(const Owner&) = delete;
-    Owner(Owner&& other) noexcept : handle_(std::exchange(other.handle_, Traits::invalid())) {}
-    Owner& operator=(Owner&& other) noexcept {
-        if (this != &other) {
-            reset();
-            handle_ = std::exchange(other.handle_, Traits::invalid());
-        }
-        return *this;
-    }
-
-    Handle get() const { return handle_; }
-    explicit operator bool() const { return handle_ != Traits::invalid(); }
-    void reset(Handle handle = Traits::invalid()) {
-        if (handle_ != Traits::invalid()) Traits::close(handle_);
-        handle_ = handle;
-    }
-
-private:
-    Handle handle_ = Traits::invalid();
-};
+using Owner = UniqueHandle<Traits>;
 
 struct KernelObjectTraits {
     using Handle = HANDLE;

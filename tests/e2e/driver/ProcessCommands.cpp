@@ -105,7 +105,13 @@ Outcome expectModal(Session& session, const Words& args) {
 
 Outcome takeScreenshot(Session& session, const Words& args) {
     RECT area = wholeScreen();
-    if (args.size() == 2) {
+    if (args.size() == 2 && args[1] == L"message") {
+        HWND box = session.messageBox != nullptr && IsWindow(session.messageBox) ? session.messageBox : nullptr;
+        if (box == nullptr && !pollUntil([&] { return (box = findMessageBox(session.program)) != nullptr; })) {
+            return fail(L"no message box to capture");
+        }
+        GetWindowRect(box, &area);
+    } else if (args.size() == 2) {
         Outcome outcome = pass();
         const WindowDefinition* window = knownWindow(args[1], outcome);
         if (window == nullptr) return outcome;
@@ -116,7 +122,7 @@ Outcome takeScreenshot(Session& session, const Words& args) {
         GetWindowRect(top, &area);
     }
     Capture capture;
-    if (!captureScreen(area, capture)) return fail(L"the screen could not be captured");
+    if (!captureSettled(area, capture)) return fail(L"the screen could not be captured");
     const std::wstring path = session.artifactsFolder + L"\\" + session.scenarioName + L"-" + args[0] + L".bmp";
     return saveBmp(capture, path) ? pass() : fail(L"cannot write " + path);
 }

@@ -1,6 +1,7 @@
 #include "tests/e2e/driver/Screen.h"
 
 #include <cstring>
+#include <utility>
 
 #include "tests/e2e/driver/Owners.h"
 
@@ -68,5 +69,21 @@ bool pixelAt(POINT point, std::uint32_t& colour) {
     Capture one;
     if (!captureScreen(RECT{point.x, point.y, point.x + 1, point.y + 1}, one)) return false;
     colour = one.pixels.front();
+    return true;
+}
+
+bool captureSettled(const RECT& area, Capture& capture) {
+    constexpr DWORD kSettleTimeoutMs = 3000;
+    constexpr DWORD kIntervalMs = 100;
+    if (!captureScreen(area, capture)) return false;
+    const DWORD start = GetTickCount();
+    while (GetTickCount() - start < kSettleTimeoutMs) {
+        Sleep(kIntervalMs);
+        Capture next;
+        if (!captureScreen(area, next)) return false;
+        const bool same = next.pixels == capture.pixels;
+        capture = std::move(next);
+        if (same) return true;
+    }
     return true;
 }

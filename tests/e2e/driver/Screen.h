@@ -15,6 +15,9 @@ struct Capture {
 
 // Captures a rectangle of the screen; false when the screen cannot be read.
 bool captureScreen(const RECT& area, Capture& capture);
+// Captures until two captures a moment apart agree (up to a few seconds), so that a window
+// that is still painting is not caught half drawn; the last capture when it never settles.
+bool captureSettled(const RECT& area, Capture& capture);
 RECT wholeScreen();
 // Writes a capture as a 32-bit top-down BMP file.
 bool saveBmp(const Capture& capture, const std::wstring& path);

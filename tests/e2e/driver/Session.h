@@ -7,11 +7,18 @@
 #include <vector>
 
 #include "tests/e2e/driver/ProgramUnderTest.h"
+#include "tests/e2e/driver/Screen.h"
 
 struct FileState {
     bool exists = false;
     std::string bytes;
     FILETIME lastWrite{};
+};
+
+// What the screen showed over a control when "snapshot" took it.
+struct Picture {
+    std::vector<std::wstring> target;  // WINDOW CONTROL [DX DY WIDTH HEIGHT]
+    Capture capture;
 };
 
 struct Session {
@@ -21,6 +28,7 @@ struct Session {
     ProgramUnderTest program;
     HWND messageBox = nullptr;      // the box the last "expect message" found
     std::map<std::wstring, FileState> remembered;  // by expanded path
+    std::map<std::wstring, Picture> pictures;      // by snapshot name
 };
 
 struct Outcome {

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and starts the program under Wine in a 32-bit prefix of
+# its own (build/run/e2e/wineprefix, made on the first run). Without a display it starts the
+# program on a virtual X display and saves a screenshot after a few seconds.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/build.sh
+build=$(realpath -m "${BUILD_DIR:-build}")
+program="$build/win32/app/Merrowick2Modifier.exe"
+
+# shellcheck source=../tests/e2e/wine-env.sh
+source tests/e2e/wine-env.sh "$build/run"
+[ -d "$E2E_SYSTEM32" ] || bash tests/e2e/setup-prefix.sh "$build/run"
+
+if [ -z "${DISPLAY:-}" ]; then
+    exec 3< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null)
+    read -r number <&3
+    export DISPLAY=":$number"
+    trap 'wineserver -k 2>/dev/null || true; pkill -f "Xvfb.*-displayfd" 2>/dev/null || true' EXIT
+    echo "No display: running on virtual display $DISPLAY"
+    ( sleep 6 && import -display "$DISPLAY" -window root "$build/run/screenshot.png" 2>/dev/null &&
+      echo "Screenshot: $build/run/screenshot.png" ) &
+fi
+wine "$program"
