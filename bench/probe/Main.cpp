@@ -108,9 +108,17 @@ int wmain(int argc, wchar_t** argv) {
                 std::to_wstring(static_cast<int>(runs[kSkinned].back().startupMs)) + L" ms" +
                 (runs[kSkinned].back().error.empty() ? L"" : L" (" + runs[kSkinned].back().error + L")"));
     }
+    RepaintParts parts[2];
+    for (int i = 0; i < 2; ++i) {
+        const int v = i == 0 ? kSkinned : kUnskinned;
+        std::wstring error;
+        if (!prepareFiles(v, files) || !measureRepaintParts(plans[v], parts[i], error)) {
+            logLine(L"the repaint in parts failed: " + error);
+        }
+    }
     prepareFiles(kSkinned, files);  // leave the system as a normal start leaves it
 
-    if (!writeUtf8(results, reportMarkdown(runs, sizes)) || !writeUtf8(samples, samplesTable(runs))) {
+    if (!writeUtf8(results, reportMarkdown(runs, sizes, parts[0], parts[1])) || !writeUtf8(samples, samplesTable(runs))) {
         logLine(L"cannot write " + results + L" or " + samples);
         return 1;
     }

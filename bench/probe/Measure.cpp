@@ -283,7 +283,75 @@ void measureClicks(HWND top, RunResult& result) {
     if (polls > 0) result.pixelPollMs = (help.pixelPollTotalMs + choice.pixelPollTotalMs) / polls;
 }
 
+const wchar_t* kindOf(HWND control) {
+    wchar_t className[32] = L"";
+    GetClassNameW(control, className, 32);
+    if (lstrcmpiW(className, L"Button") != 0) return lstrcmpiW(className, L"Static") == 0 ? L"labels" : L"other controls";
+    switch (GetWindowLongW(control, GWL_STYLE) & BS_TYPEMASK) {
+        case BS_GROUPBOX: return L"group boxes";
+        case BS_AUTOCHECKBOX:
+        case BS_CHECKBOX: return L"check boxes";
+        case BS_AUTORADIOBUTTON:
+        case BS_RADIOBUTTON: return L"radio buttons";
+        default: return L"push buttons";
+    }
+}
+
+BOOL CALLBACK collectChild(HWND hwnd, LPARAM list) {
+    reinterpret_cast<std::vector<HWND>*>(list)->push_back(hwnd);
+    return TRUE;
+}
+
+double timedRedraw(HWND hwnd, UINT flags) {
+    const double start = nowMs();
+    RedrawWindow(hwnd, nullptr, nullptr, flags);
+    return nowMs() - start;
+}
+
 }  // namespace
+
+bool measureRepaintParts(const RunPlan& plan, RepaintParts& parts, std::wstring& error) {
+    constexpr int kRounds = 7;
+    moveMouseAway();
+    Launched launched;
+    if (!launched.start(plan.exe, error)) return false;
+    WaitForInputIdle(launched.process(), static_cast<DWORD>(kStartTimeoutMs));
+    HWND top = nullptr;
+    while ((top = findShown(launched.id())) == nullptr && launched.elapsed() < kStartTimeoutMs) Sleep(10);
+    if (top == nullptr) {
+        error = L"no window was shown";
+        return false;
+    }
+    Sleep(kSettleMs);
+    std::vector<HWND> children;
+    EnumChildWindows(top, collectChild, reinterpret_cast<LPARAM>(&children));
+    const auto part = [&](const std::wstring& name, int windows, auto&& once) {
+        std::vector<double> times;
+        for (int i = 0; i < kRounds; ++i) times.push_back(once());
+        parts.names.push_back(name);
+        parts.ms.push_back(median(times));
+        parts.windows.push_back(windows);
+    };
+    part(L"frame and caption (WM_NCPAINT)", 1,
+         [&] { return timedRedraw(top, RDW_FRAME | RDW_INVALIDATE | RDW_NOCHILDREN | RDW_UPDATENOW); });
+    part(L"MainWindow's own client area", 1,
+         [&] { return timedRedraw(top, RDW_INVALIDATE | RDW_ERASE | RDW_NOCHILDREN | RDW_UPDATENOW); });
+    const wchar_t* const kinds[] = {L"group boxes", L"labels", L"push buttons", L"check boxes", L"radio buttons",
+                                    L"other controls"};
+    for (const wchar_t* kind : kinds) {
+        std::vector<HWND> ofKind;
+        for (HWND child : children) {
+            if (lstrcmpW(kindOf(child), kind) == 0 && IsWindowVisible(child)) ofKind.push_back(child);
+        }
+        if (ofKind.empty()) continue;
+        part(kind, static_cast<int>(ofKind.size()), [&] {
+            double sum = 0;
+            for (HWND child : ofKind) sum += timedRedraw(child, RDW_INVALIDATE | RDW_ERASE | RDW_NOCHILDREN | RDW_UPDATENOW);
+            return sum;
+        });
+    }
+    return launched.close(top, error);
+}
 
 bool calibrate(const RunPlan& plan, Calibration& calibration, std::wstring& error) {
     moveMouseAway();

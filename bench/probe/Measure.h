@@ -31,6 +31,14 @@ struct RunResult {
     double pixelPollMs = -1;         // the mean time one pixel poll of the click areas took
 };
 
+// A full repaint in parts: the frame alone, the window's own client area, and each kind of
+// control (every control of the kind repainted on its own, summed), median ms of a few rounds.
+struct RepaintParts {
+    std::vector<std::wstring> names;
+    std::vector<double> ms;
+    std::vector<int> windows;
+};
+
 struct Calibration {
     RECT rect{};      // the window's rectangle on screen once settled
     Capture image;    // what it shows then
@@ -44,5 +52,7 @@ struct RunPlan {
 
 // Starts the exe until it has settled, records how it looks, closes it.
 bool calibrate(const RunPlan& plan, Calibration& calibration, std::wstring& error);
+// Starts the program, measures the parts of its repaint, closes it.
+bool measureRepaintParts(const RunPlan& plan, RepaintParts& parts, std::wstring& error);
 // One measured run against the calibrated look.
 RunResult measureRun(const RunPlan& plan, const Calibration& calibration);

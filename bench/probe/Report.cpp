@@ -150,7 +150,8 @@ int total(const Runs& runs, int variant, int RunResult::*field) {
 
 }  // namespace
 
-std::wstring reportMarkdown(const Runs& runs, const Sizes& sizes) {
+std::wstring reportMarkdown(const Runs& runs, const Sizes& sizes, const RepaintParts& skinned,
+                           const RepaintParts& unskinned) {
     std::wstring md;
     md += L"| figure | ours: median (min–max) | baseline | baseline: median (min–max) | per round vs baseline: "
           L"median (min–max) | target | |\n";
@@ -183,6 +184,18 @@ std::wstring reportMarkdown(const Runs& runs, const Sizes& sizes) {
               L" | " + cell(spread(runs, v, &RunResult::shownMs), 1, L"") + L" | " +
               cell(spread(runs, v, &RunResult::paintedMs), 1, L"") + L" | " + std::to_wstring(runs[v].size()) + L" | " +
               std::to_wstring(failed) + (failed > 0 ? L" (" + firstError + L")" : L"") + L" |\n";
+    }
+
+    md += L"\nA repaint in parts, each part redrawn alone (RDW_NOCHILDREN, RDW_UPDATENOW), median ms of 7, "
+          L"one run each:\n\n| part | windows | skinned | unskinned | ratio |\n|---|---:|---:|---:|---:|\n";
+    for (std::size_t i = 0; i < skinned.names.size(); ++i) {
+        double other = -1;
+        for (std::size_t j = 0; j < unskinned.names.size(); ++j) {
+            if (unskinned.names[j] == skinned.names[i]) other = unskinned.ms[j];
+        }
+        md += L"| " + skinned.names[i] + L" | " + std::to_wstring(skinned.windows[i]) + L" | " + number(skinned.ms[i], 2) +
+              L" | " + (other >= 0 ? number(other, 2) : L"–") + L" | " +
+              (other > 0 ? number(skinned.ms[i] / other, 2) + L" ×" : L"") + L" |\n";
     }
 
     const Spread poll = spread(runs, kSkinned, &RunResult::pixelPollMs);

@@ -17,6 +17,7 @@ struct Sizes {
 // runs[variant][round]
 using Runs = std::vector<std::vector<RunResult>>;
 
-std::wstring reportMarkdown(const Runs& runs, const Sizes& sizes);
+std::wstring reportMarkdown(const Runs& runs, const Sizes& sizes, const RepaintParts& skinned,
+                           const RepaintParts& unskinned);
 // One line per run and measure, tab-separated, for a closer look.
 std::wstring samplesTable(const Runs& runs);
