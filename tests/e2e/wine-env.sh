@@ -10,7 +10,8 @@ unset LANGUAGE
 for variable in $(compgen -e); do
     case $variable in LC_*) unset "$variable" ;; esac
 done
-export WINEPREFIX="$e2e_build/wineprefix" WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# E2E_WINEPREFIX gives another prefix (the benchmark has its own, so it never meets a test run).
+export WINEPREFIX="${E2E_WINEPREFIX:-$e2e_build/wineprefix}" WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 export E2E_SYSTEM32="$WINEPREFIX/drive_c/windows/system32"
 E2E_TEMP="$WINEPREFIX/drive_c/users/$(id -un)/Temp"
 export E2E_TEMP

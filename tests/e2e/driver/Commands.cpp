@@ -28,11 +28,12 @@ constexpr const wchar_t* kUnchecked = L"unchecked";
 
 const Command kCommands[] = {
     {{L"start"}, 0, 0, startProgram, L"start"},
+    {{L"start", L"limit-file-size"}, 1, 1, startProgramLimited, L"start limit-file-size BYTES"},
     {{L"close"}, 1, 1, closeWindow, L"close WINDOW"},
     {{L"click"}, 2, 4, clickControl, L"click WINDOW CONTROL [DX DY]"},
     {{L"ok"}, 0, 0, confirmMessage, L"ok"},
     {{L"screenshot"}, 1, 2, takeScreenshot, L"screenshot NAME [WINDOW|message]"},
-    {{L"put"}, 2, 3, putFile, L"put FILE empty | put FILE \"TEXT\" | put FILE from SOURCE"},
+    {{L"put"}, 2, 6, putFile, L"put FILE empty | \"TEXT\" | zeros N | from SOURCE [first N | u32 OFFSET VALUE | grown-to N]"},
     {{L"remember"}, 1, 1, rememberFile, L"remember FILE"},
     {{L"expect", L"exit"}, 1, 1, expectExit, L"expect exit CODE"},
     {{L"expect", L"window"}, 1, 1, expectWindow, L"expect window WINDOW"},
@@ -64,6 +65,7 @@ const Command kCommands[] = {
     {{L"expect", L"changed", L"picture"}, 1, 1, expectChangedPicture, L"expect changed picture NAME"},
     {{L"expect", L"plain"}, 7, 8, expectPlain, L"expect plain WINDOW CONTROL DX DY WIDTH HEIGHT RRGGBB|background [TOLERANCE]"},
     {{L"expect", L"not", L"plain"}, 7, 8, expectNotPlain, L"expect not plain WINDOW CONTROL DX DY WIDTH HEIGHT RRGGBB|background [TOLERANCE]"},
+    {{L"expect", L"background"}, 2, 2, expectBackground, L"expect background WINDOW system|RRGGBB"},
 };
 
 // How many leading words of the step are the command's keywords; 0 when it does not match.

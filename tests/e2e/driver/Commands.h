@@ -48,3 +48,7 @@ Outcome expectSamePicture(Session& session, const Words& args);
 Outcome expectChangedPicture(Session& session, const Words& args);
 Outcome expectPlain(Session& session, const Words& args);
 Outcome expectNotPlain(Session& session, const Words& args);
+
+// Fault scenarios (FaultCommands.cpp).
+Outcome startProgramLimited(Session& session, const Words& args);
+Outcome expectBackground(Session& session, const Words& args);

@@ -2,6 +2,7 @@
 #include "tests/e2e/driver/Commands.h"
 #include "tests/e2e/driver/Owners.h"
 #include "tests/e2e/driver/Paths.h"
+#include "tests/e2e/driver/PutForms.h"
 #include "tests/e2e/driver/WideText.h"
 
 namespace {
@@ -65,17 +66,8 @@ std::wstring difference(const std::string& a, const std::string& b) {
 Outcome putFile(Session&, const Words& args) {
     const std::wstring path = expandPath(args[0]);
     std::string bytes;
-    if (args.size() == 2 && args[1] == L"empty") {
-        // nothing to write
-    } else if (args.size() == 2) {
-        bytes = toUtf8(args[1]);
-    } else if (args[1] == L"from") {
-        const FileState source = readState(expandPath(args[2]));
-        if (!source.exists) return fail(L"cannot read " + expandPath(args[2]));
-        bytes = source.bytes;
-    } else {
-        return fail(L"put FILE empty | put FILE \"TEXT\" | put FILE from SOURCE");
-    }
+    std::wstring error;
+    if (!bytesToPut(Words(args.begin() + 1, args.end()), bytes, error)) return fail(error);
     {
         FileObject file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
         if (!file) return fail(L"cannot create " + path + L" (error " + std::to_wstring(GetLastError()) + L")");
