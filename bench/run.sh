@@ -22,26 +22,14 @@ export E2E_WINEPREFIX=$out/wineprefix
 # shellcheck source=../tests/e2e/wine-env.sh
 source "$here/../tests/e2e/wine-env.sh" "$build"
 
-xvfb_pid=""
-display_file=$(mktemp)
+# shellcheck source=../tests/e2e/display.sh
+source "$here/../tests/e2e/display.sh"
 cleanup() {
     timeout 20 wineserver -k 2>/dev/null || true
-    if [ -n "$xvfb_pid" ]; then
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-    fi
-    rm -f "$display_file"
+    stop_display
 }
 trap cleanup EXIT
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$display_file" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || { echo "Xvfb did not start" >&2; exit 1; }
-    sleep 0.1
-done
-[ -s "$display_file" ] || { echo "Xvfb gave no display number" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$display_file")"
+start_display
 
 table=$out/table.md
 timeout -k 5 $((120 + rounds * 60)) wine "$probe" "$table" "$out/samples.tsv" "$rounds" \

@@ -13,10 +13,10 @@ source tests/e2e/wine-env.sh "$build/run"
 [ -d "$E2E_SYSTEM32" ] || bash tests/e2e/setup-prefix.sh "$build/run"
 
 if [ -z "${DISPLAY:-}" ]; then
-    exec 3< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null)
-    read -r number <&3
-    export DISPLAY=":$number"
-    trap 'wineserver -k 2>/dev/null || true; pkill -f "Xvfb.*-displayfd" 2>/dev/null || true' EXIT
+    # shellcheck source=../tests/e2e/display.sh
+    source tests/e2e/display.sh
+    trap 'wineserver -k 2>/dev/null || true; stop_display' EXIT
+    start_display
     echo "No display: running on virtual display $DISPLAY"
     ( sleep 6 && import -display "$DISPLAY" -window root "$build/run/screenshot.png" 2>/dev/null &&
       echo "Screenshot: $build/run/screenshot.png" ) &

@@ -48,8 +48,8 @@ done < <(grep -E '^[[:space:]]*@' "$scenario" || true)
 # A first start on a fresh system: nothing of the program's is in its folders yet.
 rm -f "$E2E_SYSTEM32/SkinH_EL.dll" "$E2E_SYSTEM32"/~wr*.tmp "$E2E_TEMP"/*.she "$E2E_TEMP"/~wr*.tmp
 
-xvfb_pid=""
-display_file=$(mktemp)
+# shellcheck source=display.sh
+source "$here/display.sh"
 locked=()
 wrapper=()
 cleanup() {
@@ -60,11 +60,7 @@ cleanup() {
     done
     # With this WINEPREFIX set, -k ends only this prefix's processes.
     timeout 20 wineserver -k 2>/dev/null || true
-    if [ -n "$xvfb_pid" ]; then
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-    fi
-    rm -f "$display_file"
+    stop_display
     local bmp
     for bmp in "$artifacts/$name"-*.bmp; do
         [ -e "$bmp" ] || continue
@@ -80,15 +76,7 @@ for folder in "${unwritable[@]}"; do
     make_unwritable "$folder"
 done
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$display_file" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || { echo "Xvfb did not start" >&2; exit 1; }
-    sleep 0.1
-done
-[ -s "$display_file" ] || { echo "Xvfb gave no display number" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$display_file")"
+start_display
 E2E_HOST_BUILD=$(realpath "$1")
 export E2E_WIN32_BUILD="$win32_build" E2E_HOST_BUILD
 

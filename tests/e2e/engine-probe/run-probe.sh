@@ -11,11 +11,10 @@ here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/../wine-env.sh" "$build"
 [ -d "$E2E_SYSTEM32" ] || { echo "no prefix in $WINEPREFIX: run tests/e2e/setup-prefix.sh first" >&2; exit 1; }
 
-exec 3< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null)
-xvfb=$!
-read -r display <&3
-export DISPLAY=":$display"
-trap 'wineserver -k || true; kill $xvfb 2>/dev/null || true' EXIT
+# shellcheck source=../display.sh
+source "$here/../display.sh"
+trap 'wineserver -k || true; stop_display' EXIT
+start_display
 
 win32="$build/win32"
 probe="$win32/tests/e2e/engine-probe/engine_probe.exe"
