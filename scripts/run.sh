@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and starts the program under Wine in a 32-bit prefix of
-# its own (build/run/e2e/wineprefix, made on the first run). Without a display it starts the
+# its own (build/run/e2e/wineprefix, made on the first run), as a first start. Without a display it starts the
 # program on a virtual X display and saves a screenshot after a few seconds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,6 +11,9 @@ program="$build/win32/app/Merrowick2Modifier.exe"
 # shellcheck source=../tests/e2e/wine-env.sh
 source tests/e2e/wine-env.sh "$build/run"
 [ -d "$E2E_SYSTEM32" ] || bash tests/e2e/setup-prefix.sh "$build/run"
+# Each run is a first start: the program never replaces a library or skin file that is there,
+# so files from an earlier build would otherwise stay in this prefix for good.
+rm -f "$E2E_SYSTEM32/SkinH_EL.dll" "$E2E_TEMP"/*.she
 
 if [ -z "${DISPLAY:-}" ]; then
     # shellcheck source=../tests/e2e/display.sh
