@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the program under Wine in a 32-bit prefix of
-# its own (build/run/e2e/wineprefix, made on the first run), as a first start. Without a display it starts the
-# program on a virtual X display and saves a screenshot after a few seconds.
+# Installs what is missing, builds, and starts the program under Wine, as a first start, in a
+# 32-bit prefix of its own (build/run/e2e/wineprefix, made on the first run). Without a display
+# it starts the program on a virtual X display and saves a screenshot after a few seconds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
