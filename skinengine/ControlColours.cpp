@@ -1,5 +1,6 @@
 #include "skinengine/ControlColours.h"
 
+#include "skinengine/ControlState.h"
 #include "skinengine/Engine.h"
 
 bool isSkinnedColourMessage(UINT message) {
@@ -25,6 +26,8 @@ LRESULT skinColourAnswer(const Skin& skin, HDC dc, HWND control, LRESULT answer)
     // DefWindowProc's answer, and our program's kBlack): on a dark skin it would be unreadable,
     // so the skin's text colour takes its place. Any other colour is the program's choice and
     // stays, such as the blue of a label.
+    // A control whose own drawing is muted draws on dc now: it is clipped to nothing.
+    if (isOwnDrawingMuted(control)) IntersectClipRect(dc, 0, 0, 0, 0);
     if (answer == 0 || GetTextColor(dc) == GetSysColor(COLOR_WINDOWTEXT)) {
         SetTextColor(dc, isGroupBox(control) ? skin.groupText : skin.text);
     }
