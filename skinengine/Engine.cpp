@@ -80,12 +80,16 @@ bool attachToThread(const Skin& skin) {
 void engineProcessAttach(HINSTANCE module) {
     gModule = module;
     InitializeCriticalSection(&gLock);
+    paintBuffersProcessAttach();
 }
+
+void engineThreadDetach() { releaseThreadPaintBuffer(); }
 
 void engineProcessDetach(bool unloading) {
     // At process exit the system reclaims everything, and other threads may have been cut off
     // while holding the lock; only an unloading library gives its objects back.
     if (!unloading) return;
+    paintBuffersProcessDetach();
     gState.destroy();
     DeleteCriticalSection(&gLock);
 }
