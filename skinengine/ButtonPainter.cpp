@@ -35,31 +35,37 @@ ButtonFacts factsOf(HWND window) {
     return facts;
 }
 
-// Draws text in box with flags; multi-line text is centred vertically by measuring it first.
-// Returns the rectangle the text took.
-RECT drawText(HDC dc, const WindowText& text, RECT box, UINT flags, SkinColour colour, bool middle) {
+// Draws text in box with flags, centred vertically when middle is set. Single-line text is
+// drawn in one call (DT_VCENTER centres it); multi-line text is measured first, as DrawText
+// centres only single lines. When used is given, it receives the rectangle the text took
+// (which needs the measure in every case).
+void drawText(HDC dc, const WindowText& text, RECT box, UINT flags, SkinColour colour, bool middle, RECT* used = nullptr) {
     const int oldMode = SetBkMode(dc, TRANSPARENT);
     const COLORREF oldColour = SetTextColor(dc, colour);
-    RECT used = box;
-    DrawTextW(dc, text.get(), text.length(), &used, flags | DT_CALCRECT);
-    if (middle) {
-        const int shift = ((box.bottom - box.top) - (used.bottom - used.top)) / 2;
-        OffsetRect(&used, 0, box.top + shift - used.top);
+    const bool singleLine = (flags & DT_SINGLELINE) != 0;
+    RECT measured = box;
+    if (!singleLine || used) {
+        DrawTextW(dc, text.get(), text.length(), &measured, flags | DT_CALCRECT);
+        if (middle) {
+            const int shift = ((box.bottom - box.top) - (measured.bottom - measured.top)) / 2;
+            OffsetRect(&measured, 0, box.top + shift - measured.top);
+        }
     }
-    if (flags & DT_SINGLELINE) {
+    if (singleLine) {
         DrawTextW(dc, text.get(), text.length(), &box, flags | (middle ? DT_VCENTER : 0));
     } else {
-        RECT lines = {box.left, used.top, box.right, box.bottom};
+        RECT lines = {box.left, measured.top, box.right, box.bottom};
         DrawTextW(dc, text.get(), text.length(), &lines, flags);
     }
     SetTextColor(dc, oldColour);
     SetBkMode(dc, oldMode);
+    if (!used) return;
     // The horizontal extent of centred or right-aligned text follows the alignment.
-    const int width = used.right - used.left;
-    if (flags & DT_CENTER) used.left = box.left + ((box.right - box.left) - width) / 2;
-    if (flags & DT_RIGHT) used.left = box.right - width;
-    used.right = used.left + width;
-    return used;
+    const int width = measured.right - measured.left;
+    if (flags & DT_CENTER) measured.left = box.left + ((box.right - box.left) - width) / 2;
+    if (flags & DT_RIGHT) measured.left = box.right - width;
+    measured.right = measured.left + width;
+    *used = measured;
 }
 
 UINT horizontalFlags(LONG_PTR style, UINT otherwise) {
@@ -145,8 +151,10 @@ void paintCheck(HWND window, HDC dc, const Skin& skin, const ButtonLook& look, c
     }
     const UINT lines = (facts.style & BS_MULTILINE) ? DT_WORDBREAK : DT_SINGLELINE;
     const WindowText text(window);
-    const RECT used = drawText(dc, text, box, horizontalFlags(facts.style, DT_LEFT) | lines | facts.textFlags,
-                               facts.enabled ? ownText : skin.disabledText, true);
+    // Only a focused check box needs to know where its text went.
+    RECT used = {};
+    drawText(dc, text, box, horizontalFlags(facts.style, DT_LEFT) | lines | facts.textFlags,
+             facts.enabled ? ownText : skin.disabledText, true, facts.focused ? &used : nullptr);
     if (facts.focused && text.length() > 0) {
         RECT focus = used;
         InflateRect(&focus, 1, 1);

@@ -1,19 +1,16 @@
 // The subclass of BUTTON windows. The engine paints push buttons, check boxes, radio buttons
 // and group boxes itself; the button's own procedure keeps all of their behaviour (clicks,
 // checking, notifications), so only painting is taken over.
+// Its state (ControlState) is made when the window is subclassed (WindowSkins.cpp).
 #include "skinengine/ButtonPainter.h"
 #include "skinengine/ControlColours.h"
+#include "skinengine/ControlState.h"
 #include "skinengine/Engine.h"
 #include "skinengine/Gdi.h"
 #include "skinengine/SkinProcedures.h"
 #include "skinengine/SubclassState.h"
 
 namespace {
-
-struct ButtonState {
-    bool hot;
-    bool leaveTracked;
-};
 
 // A group box holds other controls; painting it must not cover them, whether or not the
 // program gave it WS_CLIPCHILDREN.
@@ -27,36 +24,29 @@ void excludeChildren(HWND window, HDC dc) {
     }
 }
 
-void paintOn(HWND window, HDC dc, const Skin& skin, const ButtonState& state) {
+void paintOn(HWND window, HDC dc, const Skin& skin, ControlState& state) {
+    const OwnDrawingUnmute unmute(state);
     const DcStateGuard keep(dc);
-    if (buttonKindOf(GetWindowLongPtrW(window, GWL_STYLE)) == ButtonKind::Group) excludeChildren(window, dc);
+    if (state.kind == ButtonKind::Group) excludeChildren(window, dc);
     paintButton(window, dc, skin, ButtonLook{state.hot});
 }
 
-// The button's own procedure draws straight to the screen when its state changes (pressed,
-// checked, focused, enabled, retitled); the skin's drawing follows at once, in the same message.
-void paintNow(HWND window, const Skin& skin, const ButtonState& state) {
-    if (!IsWindow(window) || !IsWindowVisible(window)) return;
-    const WindowDc dc = WindowDc::client(window);
-    if (dc.get()) paintOn(window, dc.get(), skin, state);
-}
+// The skin's drawing of a new state comes with the next WM_PAINT: every state change of one
+// click (pressed, released, checked, siblings unchecked, focus moved) is painted once, after
+// the program's handler has run.
+void repaintLater(HWND window) { InvalidateRect(window, nullptr, FALSE); }
 
+// The messages on which the button's own procedure draws straight to the screen: that drawing
+// is muted (ControlState.h) and the button repainted later.
 bool drawsState(UINT message) {
     switch (message) {
     case BM_SETSTATE:
     case BM_SETCHECK:
     case BM_SETSTYLE:
-    case BM_CLICK:
     case WM_SETTEXT:
     case WM_ENABLE:
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-    case WM_LBUTTONUP:
-    case WM_KEYDOWN:
-    case WM_KEYUP:
-    case WM_CAPTURECHANGED:
     case WM_UPDATEUISTATE:
         return true;
     default:
@@ -64,24 +54,53 @@ bool drawsState(UINT message) {
     }
 }
 
-void trackHot(HWND window, const Skin& skin, ButtonState& state) {
+// The input that changes a button's state. The procedure changes it through the messages
+// above (which it sends to the button, so they pass this subclass), but the button is
+// repainted after these too, whatever way the procedure took.
+bool changesState(UINT message) {
+    switch (message) {
+    case BM_CLICK:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_LBUTTONUP:
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+    case WM_CAPTURECHANGED:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void trackHot(HWND window, ControlState& state) {
     if (!state.leaveTracked) {
         TRACKMOUSEEVENT track = {sizeof track, TME_LEAVE, window, 0};
         state.leaveTracked = TrackMouseEvent(&track) != FALSE;
     }
     if (state.hot) return;
     state.hot = true;
-    paintNow(window, skin, state);
+    repaintLater(window);
 }
 
 }  // namespace
 
 LRESULT CALLBACK buttonSubclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data) {
-    if (message == WM_NCDESTROY) return endSubclass<ButtonState>(window, message, wParam, lParam, buttonSubclass, data);
+    if (message == WM_NCDESTROY) return endSubclass<ControlState>(window, message, wParam, lParam, buttonSubclass, data);
     const Skin* skin = currentSkin();
-    const ButtonKind kind = buttonKindOf(GetWindowLongPtrW(window, GWL_STYLE));
-    ButtonState* state = skin && kind != ButtonKind::Other ? subclassState<ButtonState>(window, buttonSubclass, data) : nullptr;
-    if (!state) return DefSubclassProc(window, message, wParam, lParam);
+    ControlState* state = reinterpret_cast<ControlState*>(data);
+    if (!skin || !state) return DefSubclassProc(window, message, wParam, lParam);
+    if (message == BM_SETSTYLE || (message == WM_STYLECHANGED && wParam == static_cast<WPARAM>(GWL_STYLE))) {
+        // The kind follows a change of style; the button is repainted in its new kind.
+        LRESULT result = 0;
+        {
+            const OwnDrawingMute mute(*state);
+            result = DefSubclassProc(window, message, wParam, lParam);
+        }
+        state->kind = buttonKindOf(GetWindowLongPtrW(window, GWL_STYLE));
+        repaintLater(window);
+        return result;
+    }
+    if (state->kind == ButtonKind::Other) return DefSubclassProc(window, message, wParam, lParam);
 
     switch (message) {
     case WM_PAINT: {
@@ -95,7 +114,7 @@ LRESULT CALLBACK buttonSubclass(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_ERASEBKGND:
         return 1;  // WM_PAINT covers every pixel
     case WM_MOUSEMOVE:
-        if (kind != ButtonKind::Group) trackHot(window, *skin, *state);
+        if (state->kind != ButtonKind::Group) trackHot(window, *state);
         break;
     case WM_MOUSELEAVE: {
         state->leaveTracked = false;
@@ -103,23 +122,32 @@ LRESULT CALLBACK buttonSubclass(HWND window, UINT message, WPARAM wParam, LPARAM
         // cursor is still over the button it stays hot and is watched again.
         POINT cursor;
         if (GetCursorPos(&cursor) && WindowFromPoint(cursor) == window) {
-            trackHot(window, *skin, *state);
+            trackHot(window, *state);
             break;
         }
         state->hot = false;
-        paintNow(window, *skin, *state);
+        repaintLater(window);
         break;
     }
     default:
-        if (kind == ButtonKind::Group && isSkinnedColourMessage(message)) {
+        if (state->kind == ButtonKind::Group && isSkinnedColourMessage(message)) {
             // The group box is the parent of its controls, so their colour questions come here.
             return skinColourAnswer(*skin, reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam),
                                     DefSubclassProc(window, message, wParam, lParam));
         }
         if (drawsState(message)) {
-            const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+            LRESULT result = 0;
+            {
+                const OwnDrawingMute mute(*state);
+                result = DefSubclassProc(window, message, wParam, lParam);
+            }
             if (message == WM_ENABLE && !wParam) state->hot = false;
-            paintNow(window, *skin, *state);
+            repaintLater(window);
+            return result;
+        }
+        if (changesState(message)) {
+            const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+            if (IsWindow(window)) repaintLater(window);
             return result;
         }
         break;

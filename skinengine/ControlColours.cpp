@@ -1,5 +1,6 @@
 #include "skinengine/ControlColours.h"
 
+#include "skinengine/ControlState.h"
 #include "skinengine/Engine.h"
 
 bool isSkinnedColourMessage(UINT message) {
@@ -7,26 +8,18 @@ bool isSkinnedColourMessage(UINT message) {
            message == WM_CTLCOLORMSGBOX;
 }
 
-namespace {
-
-bool isGroupBox(HWND control) {
-    wchar_t name[16];
-    return control && GetClassNameW(control, name, 16) &&
-           CompareStringW(LOCALE_INVARIANT, NORM_IGNORECASE, name, -1, L"Button", -1) == CSTR_EQUAL &&
-           (GetWindowLongPtrW(control, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX;
-}
-
-}  // namespace
-
 LRESULT skinColourAnswer(const Skin& skin, HDC dc, HWND control, LRESULT answer) {
     const HBRUSH brush = backgroundBrush();
     if (!brush) return answer;
+    // A control whose own drawing is muted draws on dc now: it is clipped to nothing.
+    if (isOwnDrawingMuted(control)) IntersectClipRect(dc, 0, 0, 0, 0);
     // The system's window-text colour is what every control gets when nobody chooses (it is
     // DefWindowProc's answer, and our program's kBlack): on a dark skin it would be unreadable,
     // so the skin's text colour takes its place. Any other colour is the program's choice and
-    // stays, such as the blue of a label.
+    // stays, such as the blue of a label. A group box's kind is in its state, kept since it
+    // was subclassed, so no class name is compared here.
     if (answer == 0 || GetTextColor(dc) == GetSysColor(COLOR_WINDOWTEXT)) {
-        SetTextColor(dc, isGroupBox(control) ? skin.groupText : skin.text);
+        SetTextColor(dc, isSkinnedGroupBox(control) ? skin.groupText : skin.text);
     }
     SetBkColor(dc, skin.windowBackground);
     return reinterpret_cast<LRESULT>(brush);

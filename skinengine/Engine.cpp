@@ -45,7 +45,11 @@ BOOL CALLBACK skinChild(HWND window, LPARAM) {
 BOOL CALLBACK skinTopLevel(HWND window, LPARAM) {
     skinExistingWindow(window);
     EnumChildWindows(window, skinChild, 0);  // every descendant, not only the direct children
-    RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    // A hidden window (such as one skinned from its creation handler, before it is shown) is
+    // painted whole when it is shown; only a visible one is redrawn in the skin now.
+    if (IsWindowVisible(window)) {
+        RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    }
     return TRUE;
 }
 
@@ -80,12 +84,16 @@ bool attachToThread(const Skin& skin) {
 void engineProcessAttach(HINSTANCE module) {
     gModule = module;
     InitializeCriticalSection(&gLock);
+    paintBuffersProcessAttach();
 }
+
+void engineThreadDetach() { releaseThreadPaintBuffer(); }
 
 void engineProcessDetach(bool unloading) {
     // At process exit the system reclaims everything, and other threads may have been cut off
     // while holding the lock; only an unloading library gives its objects back.
     if (!unloading) return;
+    paintBuffersProcessDetach();
     gState.destroy();
     DeleteCriticalSection(&gLock);
 }

@@ -17,3 +17,5 @@ bool attachToThread(const Skin& skin);
 // Called by the DLL entry point.
 void engineProcessAttach(HINSTANCE module);
 void engineProcessDetach(bool unloading);
+// A thread of the process ends: what the engine kept for it is given back.
+void engineThreadDetach();

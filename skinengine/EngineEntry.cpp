@@ -8,8 +8,9 @@
 
 extern "C" BOOL WINAPI engineEntry(HINSTANCE module, DWORD reason, LPVOID reserved) {
     if (reason == DLL_PROCESS_ATTACH) {
-        DisableThreadLibraryCalls(module);
         engineProcessAttach(module);
+    } else if (reason == DLL_THREAD_DETACH) {
+        engineThreadDetach();  // each painting thread has a paint buffer
     } else if (reason == DLL_PROCESS_DETACH) {
         engineProcessDetach(reserved == nullptr);
     }

@@ -104,7 +104,9 @@ private:
 
 // An off-screen copy of a rectangle of a target DC: the painter draws into it with the
 // target's coordinates, and the destructor copies the result in one BitBlt, so the screen
-// never shows a half-painted control. When memory runs short it draws on the target directly.
+// never shows a half-painted control. It draws into the thread's paint buffer (below) when
+// that is free, into a buffer of its own when a paint comes nested in another, and on the
+// target directly when memory runs short.
 class BufferedDc {
 public:
     BufferedDc(HDC target, const RECT& area);
@@ -117,6 +119,15 @@ private:
     HDC target_;
     RECT area_;
     HDC memory_ = nullptr;
+    bool shared_ = false;   // memory_ is the thread's paint buffer
+    int savedState_ = 0;    // of the shared buffer, restored for its next user
     Bitmap bitmap_;
     HGDIOBJ oldBitmap_ = nullptr;
 };
+
+// One paint buffer per thread (a memory DC and a 32-bit DIB as large as the largest area
+// painted so far), made at the thread's first paint, so a paint creates no DC or bitmap.
+// Called by the DLL entry point: at load, and when a thread or the process ends.
+void paintBuffersProcessAttach();
+void releaseThreadPaintBuffer();
+void paintBuffersProcessDetach();

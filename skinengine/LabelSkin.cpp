@@ -2,6 +2,7 @@
 // colour and font the program gave them, wrapping exactly as the system would. Pictures,
 // frames and owner-drawn statics keep the system's drawing.
 #include "skinengine/ControlColours.h"
+#include "skinengine/ControlState.h"
 #include "skinengine/Engine.h"
 #include "skinengine/Gdi.h"
 #include "skinengine/LabelFormat.h"
@@ -24,7 +25,8 @@ static_assert(label::kDrawWordBreak == DT_WORDBREAK && label::kDrawSingleLine ==
                   label::kDrawRight == DT_RIGHT,
               "DrawText flags as in the Windows headers");
 
-void paintLabel(HWND window, HDC dc, const Skin& skin, uint32_t format) {
+void paintLabel(HWND window, HDC dc, const Skin& skin, uint32_t format, ControlState& state) {
+    const OwnDrawingUnmute unmute(state);
     RECT client;
     GetClientRect(window, &client);
     const BufferedDc buffer(dc, client);
@@ -42,40 +44,37 @@ void paintLabel(HWND window, HDC dc, const Skin& skin, uint32_t format) {
     SetBkMode(target, oldMode);
 }
 
-void paintNow(HWND window, const Skin& skin, uint32_t format) {
-    if (!IsWindowVisible(window)) return;
-    const WindowDc dc = WindowDc::client(window);
-    if (dc.get()) paintLabel(window, dc.get(), skin, format);
-}
-
 }  // namespace
 
-LRESULT CALLBACK labelSubclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
-    if (message == WM_NCDESTROY) {
-        RemoveWindowSubclass(window, labelSubclass, kSkinSubclassId);
-        return DefSubclassProc(window, message, wParam, lParam);
-    }
+LRESULT CALLBACK labelSubclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data) {
+    if (message == WM_NCDESTROY) return endSubclass<ControlState>(window, message, wParam, lParam, labelSubclass, data);
     const Skin* skin = currentSkin();
+    ControlState* state = reinterpret_cast<ControlState*>(data);
     uint32_t format = 0;
-    if (!skin || !labelFormat(static_cast<uint32_t>(GetWindowLongPtrW(window, GWL_STYLE)), format)) {
+    if (!skin || !state || !labelFormat(static_cast<uint32_t>(GetWindowLongPtrW(window, GWL_STYLE)), format)) {
         return DefSubclassProc(window, message, wParam, lParam);
     }
     switch (message) {
     case WM_PAINT: {
         const PaintDc dc(window);
-        if (dc.get()) paintLabel(window, dc.get(), *skin, format);
+        if (dc.get()) paintLabel(window, dc.get(), *skin, format, *state);
         return 0;
     }
     case WM_PRINTCLIENT:
-        paintLabel(window, reinterpret_cast<HDC>(wParam), *skin, format);
+        paintLabel(window, reinterpret_cast<HDC>(wParam), *skin, format, *state);
         return 0;
     case WM_ERASEBKGND:
         return 1;  // WM_PAINT covers every pixel
     case WM_SETTEXT:
     case WM_ENABLE: {
-        // The static's own procedure draws these straight away; the skin's drawing follows.
-        const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
-        paintNow(window, *skin, format);
+        // The static's own procedure draws these straight away: that drawing is muted
+        // (ControlState.h) and the skin's comes with the next WM_PAINT.
+        LRESULT result = 0;
+        {
+            const OwnDrawingMute mute(*state);
+            result = DefSubclassProc(window, message, wParam, lParam);
+        }
+        InvalidateRect(window, nullptr, FALSE);
         return result;
     }
     default:

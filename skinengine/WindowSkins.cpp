@@ -1,5 +1,8 @@
 #include "skinengine/WindowSkins.h"
 
+#include "skinengine/ButtonPainter.h"
+#include "skinengine/ControlState.h"
+#include "skinengine/Heap.h"
 #include "skinengine/SkinProcedures.h"
 #include "skinengine/SubclassState.h"
 
@@ -18,17 +21,29 @@ SUBCLASSPROC procedureFor(HWND window, LONG_PTR style) {
     return nullptr;
 }
 
+// Installs the subclass that skins window. A control's state, with its kind, is made here,
+// once; without memory the window keeps its look.
+void install(HWND window, LONG_PTR style) {
+    const SUBCLASSPROC procedure = procedureFor(window, style);
+    if (!procedure) return;
+    if (procedure != buttonSubclass && procedure != labelSubclass) {
+        installSkinSubclass(window, procedure);
+        return;
+    }
+    DWORD_PTR existing = 0;
+    if (GetWindowSubclass(window, procedure, kSkinSubclassId, &existing)) return;  // its state stays
+    HeapPtr<ControlState> state = HeapPtr<ControlState>::allocateZeroed();
+    if (!state) return;
+    state->kind = procedure == buttonSubclass ? buttonKindOf(style) : ButtonKind::Other;
+    if (SetWindowSubclass(window, procedure, kSkinSubclassId, reinterpret_cast<DWORD_PTR>(state.get()))) state.release();
+}
+
 }  // namespace
 
-void skinExistingWindow(HWND window) {
-    const SUBCLASSPROC procedure = procedureFor(window, GetWindowLongPtrW(window, GWL_STYLE));
-    if (procedure) installSkinSubclass(window, procedure);  // without memory the window keeps its look
-}
+void skinExistingWindow(HWND window) { install(window, GetWindowLongPtrW(window, GWL_STYLE)); }
 
 void skinNewWindow(HWND window, const CREATESTRUCTW* creation) {
     // The style in the creation request is the one the window is being made with; the window
     // itself may not carry all of it yet.
-    const SUBCLASSPROC procedure = procedureFor(window, creation ? static_cast<LONG_PTR>(creation->style)
-                                                                 : GetWindowLongPtrW(window, GWL_STYLE));
-    if (procedure) installSkinSubclass(window, procedure);
+    install(window, creation ? static_cast<LONG_PTR>(creation->style) : GetWindowLongPtrW(window, GWL_STYLE));
 }

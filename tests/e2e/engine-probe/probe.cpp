@@ -92,6 +92,37 @@ int countColour(RECT r, COLORREF colour, int slack = 40) {
     return n;
 }
 
+// The pixels of a screen rectangle, row by row.
+struct Grab {
+    int width = 0, height = 0;
+    DWORD pixels[64 * 1024];
+};
+
+bool grab(RECT r, Grab& out) {
+    out.width = r.right - r.left;
+    out.height = r.bottom - r.top;
+    if (out.width <= 0 || out.height <= 0 || out.width * out.height > 64 * 1024) return false;
+    BITMAPINFO info = {};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), out.width, -out.height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP dib = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(memory, dib);
+    const bool ok = BitBlt(memory, 0, 0, out.width, out.height, screen, r.left, r.top, SRCCOPY) != FALSE;
+    if (ok) std::memcpy(out.pixels, bits, static_cast<size_t>(out.width) * out.height * 4);
+    SelectObject(memory, old);
+    DeleteObject(dib);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return ok;
+}
+
+bool sameGrab(const Grab& a, const Grab& b) {
+    return a.width == b.width && a.height == b.height &&
+           std::memcmp(a.pixels, b.pixels, static_cast<size_t>(a.width) * a.height * 4) == 0;
+}
+
 void click(int x, int y, bool press = true) {
     const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
     INPUT in[3] = {};
@@ -322,6 +353,43 @@ bool stepClicks() {
     return true;
 }
 
+// A control's own procedure draws a state change straight to the screen; under a skin nothing
+// of that drawing may show. Right after the changes (before any paint could run) the controls
+// look as they did; once the window has painted, they show their new state in the skin's look.
+bool stepQuietStateChange() {
+    static int phase = 0;
+    static Grab before[3], after;
+    if (!g.skinned) return true;
+    HWND changed[3] = {item(kCheck), item(kPush), item(kGroupCheck)};
+    if (phase == 0) {
+        for (int i = 0; i < 3; ++i) grab(screenRect(changed[i]), before[i]);
+        SendMessageW(changed[0], BM_SETCHECK, BST_UNCHECKED, 0);
+        SendMessageW(changed[1], BM_SETSTATE, TRUE, 0);
+        EnableWindow(changed[2], FALSE);
+        SetFocus(changed[0]);
+        GdiFlush();
+        const char* what[3] = {"unticking a check box draws nothing before the skin's paint",
+                               "pressing a push button draws nothing before the skin's paint",
+                               "disabling a check box in a group box draws nothing before the skin's paint"};
+        for (int i = 0; i < 3; ++i) check(grab(screenRect(changed[i]), after) && sameGrab(before[i], after), what[i]);
+        phase = 1;
+        return false;
+    }
+    if (phase == 1) {
+        if (countColour(screenRect(changed[0]), g.skin.checkMark, 40) > 6 && g.waited < 30) return false;
+        check(countColour(screenRect(changed[0]), g.skin.checkMark, 40) <= 6, "the unticked check box is painted without its mark");
+        const RECT push = screenRect(changed[1]);
+        check(between(pixel(push.left + 5, (push.top + push.bottom) / 2), g.skin.button[kFacePressed].fill),
+              "the pressed push button is painted with the pressed face");
+        SendMessageW(changed[0], BM_SETCHECK, BST_CHECKED, 0);
+        SendMessageW(changed[1], BM_SETSTATE, FALSE, 0);
+        EnableWindow(changed[2], TRUE);
+        phase = 2;
+        return false;
+    }
+    return true;
+}
+
 bool stepMessageBox() {
     static int phase = 0;
     if (phase == 0) {
@@ -476,7 +544,7 @@ bool stepReattach() {
     return true;
 }
 
-const Step kScript[] = {stepLook, stepHover, stepClicks, stepMessageBox, stepSecond, stepMinimise, stepReattach,
+const Step kScript[] = {stepLook, stepHover, stepClicks, stepQuietStateChange, stepMessageBox, stepSecond, stepMinimise, stepReattach,
                         stepClose};
 
 void tick() {
@@ -602,7 +670,7 @@ int main(int argc, char** argv) {
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
-    check(g.step >= 7, "script ran to the close button");
+    check(g.step >= 8, "script ran to the close button");
     std::printf("%d failure(s)\n", g.failures);
     return g.failures;
 }
