@@ -308,21 +308,32 @@ double timedRedraw(HWND hwnd, UINT flags) {
     return nowMs() - start;
 }
 
-}  // namespace
-
-bool measureRepaintParts(const RunPlan& plan, RepaintParts& parts, std::wstring& error) {
-    constexpr int kRounds = 7;
+// Starts the program with the pointer out of the way and waits until its window is shown,
+// idle and settled.
+bool startSettled(const RunPlan& plan, Launched& launched, HWND& top, std::wstring& error) {
     moveMouseAway();
-    Launched launched;
     if (!launched.start(plan.exe, error)) return false;
-    WaitForInputIdle(launched.process(), static_cast<DWORD>(kStartTimeoutMs));
-    HWND top = nullptr;
+    if (WaitForInputIdle(launched.process(), static_cast<DWORD>(kStartTimeoutMs)) != 0) {
+        error = L"the process did not become idle";
+        return false;
+    }
     while ((top = findShown(launched.id())) == nullptr && launched.elapsed() < kStartTimeoutMs) Sleep(10);
     if (top == nullptr) {
         error = L"no window was shown";
         return false;
     }
     Sleep(kSettleMs);
+    return true;
+}
+
+}  // namespace
+
+
+bool measureRepaintParts(const RunPlan& plan, RepaintParts& parts, std::wstring& error) {
+    constexpr int kRounds = 7;
+    Launched launched;
+    HWND top = nullptr;
+    if (!startSettled(plan, launched, top, error)) return false;
     std::vector<HWND> children;
     EnumChildWindows(top, collectChild, reinterpret_cast<LPARAM>(&children));
     const auto part = [&](const std::wstring& name, int windows, auto&& once) {
@@ -354,20 +365,9 @@ bool measureRepaintParts(const RunPlan& plan, RepaintParts& parts, std::wstring&
 }
 
 bool calibrate(const RunPlan& plan, Calibration& calibration, std::wstring& error) {
-    moveMouseAway();
     Launched launched;
-    if (!launched.start(plan.exe, error)) return false;
-    if (WaitForInputIdle(launched.process(), static_cast<DWORD>(kStartTimeoutMs)) != 0) {
-        error = L"the process did not become idle";
-        return false;
-    }
     HWND top = nullptr;
-    while ((top = findShown(launched.id())) == nullptr && launched.elapsed() < kStartTimeoutMs) Sleep(10);
-    if (top == nullptr) {
-        error = L"no window was shown";
-        return false;
-    }
-    Sleep(kSettleMs);
+    if (!startSettled(plan, launched, top, error)) return false;
     calibration.rect = screenRect(top);
     // Settled: two captures a while apart show the same.
     Capture previous;
