@@ -9,6 +9,7 @@
 #include "tests/e2e/driver/DesignerLookup.h"
 #include "tests/e2e/driver/Mouse.h"
 #include "tests/e2e/driver/Owners.h"
+#include "tests/e2e/driver/ProgramUnderTest.h"
 #include "tests/e2e/driver/WideText.h"
 
 namespace {
@@ -68,20 +69,8 @@ bool captureEquals(const RECT& area, const Capture& expected) {
 class Launched {
 public:
     bool start(const std::wstring& exe, std::wstring& error) {
-        std::wstring commandLine = L"\"" + exe + L"\"";
-        STARTUPINFOW startup{};
-        startup.cb = sizeof startup;
-        PROCESS_INFORMATION info{};
         startedAt_ = nowMs();
-        if (!CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                            &info)) {
-            error = L"CreateProcessW failed for " + exe + L" (error " + std::to_wstring(GetLastError()) + L")";
-            return false;
-        }
-        process_.reset(info.hProcess);
-        KernelObject thread(info.hThread);
-        processId_ = info.dwProcessId;
-        return true;
+        return createProgramProcess(exe, process_, processId_, error);
     }
     double elapsed() const { return nowMs() - startedAt_; }
     HANDLE process() const { return process_.get(); }

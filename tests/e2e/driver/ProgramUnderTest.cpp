@@ -19,11 +19,7 @@ BOOL CALLBACK collectProcessWindow(HWND hwnd, LPARAM parameter) {
 
 }  // namespace
 
-bool ProgramUnderTest::start(const std::wstring& path, std::wstring& error) {
-    if (running()) {
-        error = L"the program is still running";
-        return false;
-    }
+bool createProgramProcess(const std::wstring& path, KernelObject& process, DWORD& processId, std::wstring& error) {
     std::wstring commandLine = L"\"" + path + L"\"";
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
@@ -33,10 +29,19 @@ bool ProgramUnderTest::start(const std::wstring& path, std::wstring& error) {
         error = L"CreateProcessW failed for " + path + L" (error " + std::to_wstring(GetLastError()) + L")";
         return false;
     }
-    process_.reset(info.hProcess);
+    process.reset(info.hProcess);
     KernelObject thread(info.hThread);
-    processId_ = info.dwProcessId;
-    const DWORD idle = WaitForInputIdle(info.hProcess, kInputIdleTimeoutMs);
+    processId = info.dwProcessId;
+    return true;
+}
+
+bool ProgramUnderTest::start(const std::wstring& path, std::wstring& error) {
+    if (running()) {
+        error = L"the program is still running";
+        return false;
+    }
+    if (!createProgramProcess(path, process_, processId_, error)) return false;
+    const DWORD idle = WaitForInputIdle(process_.get(), kInputIdleTimeoutMs);
     if (idle != 0) {
         error = idle == WAIT_TIMEOUT ? L"the program did not become idle" : L"the program ended before it became idle";
         return false;

@@ -7,6 +7,9 @@
 
 #include "tests/e2e/driver/Owners.h"
 
+// Creates the process of the program at path, with no arguments; false with a reason.
+bool createProgramProcess(const std::wstring& path, KernelObject& process, DWORD& processId, std::wstring& error);
+
 class ProgramUnderTest {
 public:
     // Starts the program and waits until it first waits for input; false with a reason.
