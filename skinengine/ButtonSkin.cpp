@@ -8,7 +8,6 @@
 #include "skinengine/Engine.h"
 #include "skinengine/Gdi.h"
 #include "skinengine/SkinProcedures.h"
-#include "skinengine/SubclassState.h"
 
 namespace {
 
@@ -82,25 +81,22 @@ void trackHot(HWND window, ControlState& state) {
     repaintLater(window);
 }
 
-}  // namespace
-
-LRESULT CALLBACK buttonSubclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data) {
-    if (message == WM_NCDESTROY) return endSubclass<ControlState>(window, message, wParam, lParam, buttonSubclass, data);
+LRESULT buttonProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, void* data) {
     const Skin* skin = currentSkin();
-    ControlState* state = reinterpret_cast<ControlState*>(data);
-    if (!skin || !state) return DefSubclassProc(window, message, wParam, lParam);
+    ControlState* state = static_cast<ControlState*>(data);
+    if (!skin) return passOn(window, message, wParam, lParam);
     if (message == BM_SETSTYLE || (message == WM_STYLECHANGED && wParam == static_cast<WPARAM>(GWL_STYLE))) {
         // The kind follows a change of style; the button is repainted in its new kind.
         LRESULT result = 0;
         {
             const OwnDrawingMute mute(*state);
-            result = DefSubclassProc(window, message, wParam, lParam);
+            result = passOn(window, message, wParam, lParam);
         }
         state->kind = buttonKindOf(GetWindowLongPtrW(window, GWL_STYLE));
         repaintLater(window);
         return result;
     }
-    if (state->kind == ButtonKind::Other) return DefSubclassProc(window, message, wParam, lParam);
+    if (state->kind == ButtonKind::Other) return passOn(window, message, wParam, lParam);
 
     switch (message) {
     case WM_PAINT: {
@@ -133,24 +129,28 @@ LRESULT CALLBACK buttonSubclass(HWND window, UINT message, WPARAM wParam, LPARAM
         if (state->kind == ButtonKind::Group && isSkinnedColourMessage(message)) {
             // The group box is the parent of its controls, so their colour questions come here.
             return skinColourAnswer(*skin, reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam),
-                                    DefSubclassProc(window, message, wParam, lParam));
+                                    passOn(window, message, wParam, lParam));
         }
         if (drawsState(message)) {
             LRESULT result = 0;
             {
                 const OwnDrawingMute mute(*state);
-                result = DefSubclassProc(window, message, wParam, lParam);
+                result = passOn(window, message, wParam, lParam);
             }
             if (message == WM_ENABLE && !wParam) state->hot = false;
             repaintLater(window);
             return result;
         }
         if (changesState(message)) {
-            const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+            const LRESULT result = passOn(window, message, wParam, lParam);
             if (IsWindow(window)) repaintLater(window);
             return result;
         }
         break;
     }
-    return DefSubclassProc(window, message, wParam, lParam);
+    return passOn(window, message, wParam, lParam);
 }
+
+}  // namespace
+
+const SkinKind kButtonSkin = {buttonProcedure, sizeof(ControlState)};

@@ -3,15 +3,12 @@
 #include "skinengine/ControlColours.h"
 #include "skinengine/Engine.h"
 #include "skinengine/SkinProcedures.h"
-#include "skinengine/SubclassState.h"
 
-LRESULT CALLBACK containerSubclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
-    if (message == WM_NCDESTROY) {
-        RemoveWindowSubclass(window, containerSubclass, kSkinSubclassId);
-        return DefSubclassProc(window, message, wParam, lParam);
-    }
+namespace {
+
+LRESULT containerProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, void*) {
     const Skin* skin = currentSkin();
-    if (!skin) return DefSubclassProc(window, message, wParam, lParam);
+    if (!skin) return passOn(window, message, wParam, lParam);
     if (message == WM_ERASEBKGND) {
         RECT client;
         GetClientRect(window, &client);
@@ -20,7 +17,11 @@ LRESULT CALLBACK containerSubclass(HWND window, UINT message, WPARAM wParam, LPA
     }
     if (isSkinnedColourMessage(message)) {
         return skinColourAnswer(*skin, reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam),
-                                     DefSubclassProc(window, message, wParam, lParam));
+                                     passOn(window, message, wParam, lParam));
     }
-    return DefSubclassProc(window, message, wParam, lParam);
+    return passOn(window, message, wParam, lParam);
 }
+
+}  // namespace
+
+const SkinKind kContainerSkin = {containerProcedure, 0};

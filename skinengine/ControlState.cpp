@@ -1,7 +1,6 @@
 #include "skinengine/ControlState.h"
 
 #include "skinengine/SkinProcedures.h"
-#include "skinengine/SubclassState.h"
 
 namespace {
 
@@ -12,15 +11,9 @@ volatile LONG gMutedControls;
 }  // namespace
 
 ControlState* skinnedControlState(HWND control) {
-    DWORD_PTR data = 0;
-    if (!control) return nullptr;
-    if (GetWindowSubclass(control, buttonSubclass, kSkinSubclassId, &data) && data) {
-        return reinterpret_cast<ControlState*>(data);
-    }
-    if (GetWindowSubclass(control, labelSubclass, kSkinSubclassId, &data) && data) {
-        return reinterpret_cast<ControlState*>(data);
-    }
-    return nullptr;
+    void* state = subclassStateOf(control, kButtonSkin);
+    if (!state) state = subclassStateOf(control, kLabelSkin);
+    return static_cast<ControlState*>(state);
 }
 
 bool isOwnDrawingMuted(HWND control) {
@@ -30,11 +23,8 @@ bool isOwnDrawingMuted(HWND control) {
 }
 
 bool isSkinnedGroupBox(HWND control) {
-    // The style is at hand without a look-up; only a window with the group-box type is looked up.
-    if (!control || (GetWindowLongPtrW(control, GWL_STYLE) & BS_TYPEMASK) != BS_GROUPBOX) return false;
-    DWORD_PTR data = 0;
-    if (!GetWindowSubclass(control, buttonSubclass, kSkinSubclassId, &data) || !data) return false;
-    return reinterpret_cast<const ControlState*>(data)->kind == ButtonKind::Group;
+    const ControlState* state = static_cast<const ControlState*>(subclassStateOf(control, kButtonSkin));
+    return state && state->kind == ButtonKind::Group;
 }
 
 OwnDrawingMute::OwnDrawingMute(ControlState& state) : state_(state) {

@@ -5,6 +5,7 @@
 #include "skinengine/Gdi.h"
 #include "skinengine/ProcessLifetime.h"
 #include "skinengine/ThreadHooks.h"
+#include "skinengine/WindowSubclass.h"
 #include "skinengine/WindowSkins.h"
 
 namespace {
@@ -84,6 +85,7 @@ bool attachToThread(const Skin& skin) {
 void engineProcessAttach(HINSTANCE module) {
     gModule = module;
     InitializeCriticalSection(&gLock);
+    subclassTableProcessAttach();
     paintBuffersProcessAttach();
 }
 
@@ -95,5 +97,6 @@ void engineProcessDetach(bool unloading) {
     if (!unloading) return;
     paintBuffersProcessDetach();
     gState.destroy();
+    subclassTableProcessDetach();
     DeleteCriticalSection(&gLock);
 }

@@ -7,7 +7,6 @@
 #include "skinengine/Engine.h"
 #include "skinengine/FramePainter.h"
 #include "skinengine/SkinProcedures.h"
-#include "skinengine/SubclassState.h"
 
 namespace {
 
@@ -39,7 +38,7 @@ FramePart partAt(HWND window, const Skin& skin, POINT screen) {
 bool isCaptionButton(FramePart part) { return part == FramePart::Close || part == FramePart::Minimise; }
 
 LRESULT hitTest(HWND window, const Skin& skin, WPARAM wParam, LPARAM lParam) {
-    const LRESULT system = DefSubclassProc(window, WM_NCHITTEST, wParam, lParam);
+    const LRESULT system = passOn(window, WM_NCHITTEST, wParam, lParam);
     const FramePart part = partAt(window, skin, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
     if (part == FramePart::Close) return HTCLOSE;
     if (part == FramePart::Minimise) return HTMINBUTTON;
@@ -91,13 +90,10 @@ void fillBackground(HWND window, HDC dc) {
     FillRect(dc, &client, backgroundBrush());
 }
 
-}  // namespace
-
-LRESULT CALLBACK frameSubclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data) {
-    if (message == WM_NCDESTROY) return endSubclass<FrameState>(window, message, wParam, lParam, frameSubclass, data);
+LRESULT frameProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, void* data) {
     const Skin* skin = currentSkin();
-    FrameState* state = skin ? subclassState<FrameState>(window, frameSubclass, data) : nullptr;
-    if (!state) return DefSubclassProc(window, message, wParam, lParam);
+    FrameState* state = static_cast<FrameState*>(data);
+    if (!skin) return passOn(window, message, wParam, lParam);
 
     switch (message) {
     case WM_NCPAINT:
@@ -107,14 +103,14 @@ LRESULT CALLBACK frameSubclass(HWND window, UINT message, WPARAM wParam, LPARAM 
         state->active = wParam != FALSE;
         state->activeKnown = true;
         // -1 asks the system not to draw its own caption for the new state.
-        const LRESULT result = DefSubclassProc(window, message, wParam, -1);
+        const LRESULT result = passOn(window, message, wParam, -1);
         repaint(window, *skin, *state);
         return result;
     }
     case WM_SETTEXT:
     case WM_SETICON: {
         // The system draws its caption straight away for these; the skin's goes over it.
-        const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+        const LRESULT result = passOn(window, message, wParam, lParam);
         repaint(window, *skin, *state);
         return result;
     }
@@ -169,9 +165,13 @@ LRESULT CALLBACK frameSubclass(HWND window, UINT message, WPARAM wParam, LPARAM 
     default:
         if (isSkinnedColourMessage(message)) {
             return skinColourAnswer(*skin, reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam),
-                                     DefSubclassProc(window, message, wParam, lParam));
+                                     passOn(window, message, wParam, lParam));
         }
         break;
     }
-    return DefSubclassProc(window, message, wParam, lParam);
+    return passOn(window, message, wParam, lParam);
 }
+
+}  // namespace
+
+const SkinKind kFrameSkin = {frameProcedure, sizeof(FrameState)};

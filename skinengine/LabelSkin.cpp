@@ -7,7 +7,6 @@
 #include "skinengine/Gdi.h"
 #include "skinengine/LabelFormat.h"
 #include "skinengine/SkinProcedures.h"
-#include "skinengine/SubclassState.h"
 #include "skinengine/WindowText.h"
 
 namespace {
@@ -44,15 +43,12 @@ void paintLabel(HWND window, HDC dc, const Skin& skin, uint32_t format, ControlS
     SetBkMode(target, oldMode);
 }
 
-}  // namespace
-
-LRESULT CALLBACK labelSubclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data) {
-    if (message == WM_NCDESTROY) return endSubclass<ControlState>(window, message, wParam, lParam, labelSubclass, data);
+LRESULT labelProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, void* data) {
     const Skin* skin = currentSkin();
-    ControlState* state = reinterpret_cast<ControlState*>(data);
+    ControlState* state = static_cast<ControlState*>(data);
     uint32_t format = 0;
-    if (!skin || !state || !labelFormat(static_cast<uint32_t>(GetWindowLongPtrW(window, GWL_STYLE)), format)) {
-        return DefSubclassProc(window, message, wParam, lParam);
+    if (!skin || !labelFormat(static_cast<uint32_t>(GetWindowLongPtrW(window, GWL_STYLE)), format)) {
+        return passOn(window, message, wParam, lParam);
     }
     switch (message) {
     case WM_PAINT: {
@@ -72,7 +68,7 @@ LRESULT CALLBACK labelSubclass(HWND window, UINT message, WPARAM wParam, LPARAM 
         LRESULT result = 0;
         {
             const OwnDrawingMute mute(*state);
-            result = DefSubclassProc(window, message, wParam, lParam);
+            result = passOn(window, message, wParam, lParam);
         }
         InvalidateRect(window, nullptr, FALSE);
         return result;
@@ -80,5 +76,9 @@ LRESULT CALLBACK labelSubclass(HWND window, UINT message, WPARAM wParam, LPARAM 
     default:
         break;
     }
-    return DefSubclassProc(window, message, wParam, lParam);
+    return passOn(window, message, wParam, lParam);
 }
+
+}  // namespace
+
+const SkinKind kLabelSkin = {labelProcedure, sizeof(ControlState)};

@@ -1,17 +1,16 @@
 #pragma once
-// The subclass procedures of the engine, one per kind of window.
-#include <windows.h>
-#include <commctrl.h>
+// The kinds of window the engine skins, each with its own skin procedure (WindowSubclass.h).
+#include "skinengine/WindowSubclass.h"
 
 // Top-level windows with a caption (the program's windows, dialogs, message boxes): frame,
 // caption and caption buttons, background, and the colours of their controls.
-LRESULT CALLBACK frameSubclass(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+extern const SkinKind kFrameSkin;
 
-// BUTTON class: push buttons, check boxes, radio buttons and group boxes.
-LRESULT CALLBACK buttonSubclass(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+// BUTTON class: push buttons, check boxes, radio buttons and group boxes (state: ControlState).
+extern const SkinKind kButtonSkin;
 
-// STATIC class: text labels.
-LRESULT CALLBACK labelSubclass(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+// STATIC class: text labels (state: ControlState).
+extern const SkinKind kLabelSkin;
 
 // Child dialogs: background and the colours of their controls.
-LRESULT CALLBACK containerSubclass(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+extern const SkinKind kContainerSkin;

@@ -2,40 +2,30 @@
 
 #include "skinengine/ButtonPainter.h"
 #include "skinengine/ControlState.h"
-#include "skinengine/Heap.h"
 #include "skinengine/SkinProcedures.h"
-#include "skinengine/SubclassState.h"
 
 namespace {
 
 bool sameClass(const wchar_t* a, const wchar_t* b) { return CompareStringW(LOCALE_INVARIANT, NORM_IGNORECASE, a, -1, b, -1) == CSTR_EQUAL; }
 
-SUBCLASSPROC procedureFor(HWND window, LONG_PTR style) {
+const SkinKind* kindFor(HWND window, LONG_PTR style) {
     wchar_t name[64];
     if (!GetClassNameW(window, name, 64)) return nullptr;
-    if (sameClass(name, L"Button")) return buttonSubclass;
-    if (sameClass(name, L"Static")) return labelSubclass;
+    if (sameClass(name, L"Button")) return &kButtonSkin;
+    if (sameClass(name, L"Static")) return &kLabelSkin;
     const bool child = (style & WS_CHILD) != 0;
-    if (!child && (style & WS_CAPTION) == WS_CAPTION) return frameSubclass;
-    if (child && sameClass(name, L"#32770")) return containerSubclass;
+    if (!child && (style & WS_CAPTION) == WS_CAPTION) return &kFrameSkin;
+    if (child && sameClass(name, L"#32770")) return &kContainerSkin;
     return nullptr;
 }
 
-// Installs the subclass that skins window. A control's state, with its kind, is made here,
-// once; without memory the window keeps its look.
+// Subclasses window as the kind it is skinned as. A button's kind of drawing is decided here,
+// once; a window skinned already keeps its state, and without memory a window keeps its look.
 void install(HWND window, LONG_PTR style) {
-    const SUBCLASSPROC procedure = procedureFor(window, style);
-    if (!procedure) return;
-    if (procedure != buttonSubclass && procedure != labelSubclass) {
-        installSkinSubclass(window, procedure);
-        return;
-    }
-    DWORD_PTR existing = 0;
-    if (GetWindowSubclass(window, procedure, kSkinSubclassId, &existing)) return;  // its state stays
-    HeapPtr<ControlState> state = HeapPtr<ControlState>::allocateZeroed();
-    if (!state) return;
-    state->kind = procedure == buttonSubclass ? buttonKindOf(style) : ButtonKind::Other;
-    if (SetWindowSubclass(window, procedure, kSkinSubclassId, reinterpret_cast<DWORD_PTR>(state.get()))) state.release();
+    const SkinKind* kind = kindFor(window, style);
+    if (!kind) return;
+    void* state = subclassWindow(window, *kind);
+    if (state && kind == &kButtonSkin) static_cast<ControlState*>(state)->kind = buttonKindOf(style);
 }
 
 }  // namespace

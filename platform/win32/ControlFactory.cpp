@@ -1,12 +1,8 @@
 #include "platform/win32/ControlFactory.h"
 
-#include <commctrl.h>
-
 #include "platform/win32/Encoding.h"
 
 namespace {
-
-constexpr UINT_PTR kGroupBoxSubclassId = 0x47524F55;  // 'GROU'
 
 struct ClassAndStyle {
     const wchar_t* className;
@@ -32,7 +28,14 @@ ClassAndStyle classAndStyle(const ControlDefinition& control) {
 // A group box here is the parent of its controls. Their notifications and colour requests go
 // to the window they belong to, its interior is painted like the window's background, and it
 // answers hit tests itself instead of letting clicks fall through to the window.
-LRESULT CALLBACK groupBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+// It is subclassed by replacing its procedure; the one it had (the class's, or that of a skin
+// engine that subclassed it while it was created) is kept in its user data, which is ours.
+// Every colour request of its controls passes here, so the hand-off must be cheap: the
+// common controls' subclass list costs a property look-up per message.
+WNDPROC previousProcedure(HWND hwnd) { return reinterpret_cast<WNDPROC>(GetWindowLongPtrW(hwnd, GWLP_USERDATA)); }
+
+LRESULT CALLBACK groupBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    const WNDPROC previous = previousProcedure(hwnd);
     switch (message) {
         case WM_COMMAND:
         case WM_NOTIFY:
@@ -53,12 +56,24 @@ LRESULT CALLBACK groupBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
         case WM_NCHITTEST:
             return HTCLIENT;
         case WM_NCDESTROY:
-            RemoveWindowSubclass(hwnd, groupBoxProc, kGroupBoxSubclassId);
+            // Handed back only while nobody subclassed the group box after us.
+            if (GetWindowLongPtrW(hwnd, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(groupBoxProc)) {
+                SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
+            }
             break;
         default:
             break;
     }
-    return DefSubclassProc(hwnd, message, wParam, lParam);
+    return CallWindowProcW(previous, hwnd, message, wParam, lParam);
+}
+
+void subclassGroupBox(HWND hwnd) {
+    // The previous procedure is stored first: replacing the procedure sends no message, so
+    // the first message to groupBoxProc finds it.
+    const LONG_PTR previous = GetWindowLongPtrW(hwnd, GWLP_WNDPROC);
+    if (previous == 0) return;  // the group box keeps its own procedure
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, previous);
+    SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(groupBoxProc));
 }
 
 }  // namespace
@@ -76,6 +91,6 @@ HWND createControl(const ControlDefinition& control, HWND parent, int identifier
                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(identifier)), GetModuleHandleW(nullptr), nullptr);
     if (hwnd == nullptr) return nullptr;
     SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    if (control.kind == ControlKind::GroupBox) SetWindowSubclass(hwnd, groupBoxProc, kGroupBoxSubclassId, 0);
+    if (control.kind == ControlKind::GroupBox) subclassGroupBox(hwnd);
     return hwnd;
 }
