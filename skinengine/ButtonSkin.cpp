@@ -11,9 +11,11 @@
 
 namespace {
 
-// A group box holds other controls; painting it must not cover them, whether or not the
-// program gave it WS_CLIPCHILDREN.
+// A group box holds other controls; painting it must not cover them. With WS_CLIPCHILDREN
+// its paint DC leaves them out already (and walking the children costs a round trip to the
+// window server per child on some systems), so only a group box without it is clipped here.
 void excludeChildren(HWND window, HDC dc) {
+    if (GetWindowLongPtrW(window, GWL_STYLE) & WS_CLIPCHILDREN) return;
     for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
         if (!IsWindowVisible(child)) continue;
         RECT area;
