@@ -17,7 +17,7 @@ namespace {
 
 enum : int {
     kPush = 101, kCheck, kRadioA, kRadioB, kGroup, kGroupCheck, kGroupLabel, kBlueLabel, kDisabled, kNoWrap,
-    kMessage, kSecond, kSecondCheck
+    kMessage, kSecond, kSecondCheck, kSecondGone, kSecondNew
 };
 
 using AttachEx = int(WINAPI*)(const char*, const char*);
@@ -219,9 +219,16 @@ void buildMain(HWND w) {
 LRESULT CALLBACK secondProc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
     if (m == WM_CREATE) {
         make(w, L"BUTTON", L"第二窗口的选择框", BS_AUTOCHECKBOX, 16, 16, 180, 18, kSecondCheck);
+        make(w, L"BUTTON", L"用后即毁", BS_PUSHBUTTON, 16, 48, 120, 26, kSecondGone);
         return 0;
     }
     if (m == WM_COMMAND) ++g.clicks[LOWORD(wp) % 200];
+    if (m == WM_COMMAND && LOWORD(wp) == kSecondGone) {
+        // A button destroyed by its own click, while the engine is still inside its messages;
+        // the button made in its place must be skinned like any other.
+        DestroyWindow(reinterpret_cast<HWND>(lp));
+        make(w, L"BUTTON", L"新按钮", BS_PUSHBUTTON, 16, 48, 120, 26, kSecondNew);
+    }
     if (m == WM_DESTROY) g.second = nullptr;
     return DefWindowProcW(w, m, wp, lp);
 }
@@ -455,6 +462,21 @@ bool stepSecond() {
                   "second window's check box shows the check mark");
         }
         saveShot(g.second, L"second");
+        const RECT gone = screenRect(GetDlgItem(g.second, kSecondGone));
+        click((gone.left + gone.right) / 2, (gone.top + gone.bottom) / 2);
+        phase = 3;
+        return false;
+    }
+    if (phase == 3) {
+        if (!GetDlgItem(g.second, kSecondNew) && g.waited < 20) return false;
+        Sleep(300);
+        check(g.clicks[kSecondGone] == 1 && !GetDlgItem(g.second, kSecondGone) && GetDlgItem(g.second, kSecondNew),
+              "a button destroyed by its own click is gone and its successor made");
+        if (g.skinned) {
+            const RECT made = screenRect(GetDlgItem(g.second, kSecondNew));
+            check(between(pixel(made.left + 5, (made.top + made.bottom) / 2), g.skin.button[kFaceNormal].fill),
+                  "the button made after it shows the skin's face");
+        }
         POINT close;
         const bool found = findHit(g.second, HTCLOSE, close);
         check(found, "second window's close button is hit-tested");
@@ -463,7 +485,7 @@ bool stepSecond() {
             return true;
         }
         click(close.x, close.y);
-        phase = 3;
+        phase = 4;
         return false;
     }
     if (g.second && g.waited < 40) return false;
