@@ -474,7 +474,9 @@ bool stepSecond() {
               "a button destroyed by its own click is gone and its successor made");
         if (g.skinned) {
             const RECT made = screenRect(GetDlgItem(g.second, kSecondNew));
-            check(between(pixel(made.left + 5, (made.top + made.bottom) / 2), g.skin.button[kFaceNormal].fill),
+            // The pointer is still where the click was, so the new button may be hot.
+            const COLORREF face = pixel(made.left + 5, (made.top + made.bottom) / 2);
+            check(between(face, g.skin.button[kFaceNormal].fill) || between(face, g.skin.button[kFaceHot].fill),
                   "the button made after it shows the skin's face");
         }
         POINT close;
