@@ -7,6 +7,7 @@
 #include "skinengine/ControlState.h"
 #include "skinengine/Engine.h"
 #include "skinengine/Gdi.h"
+#include "skinengine/MouseLeave.h"
 #include "skinengine/SkinProcedures.h"
 
 namespace {
@@ -75,8 +76,7 @@ bool changesState(UINT message) {
 
 void trackHot(HWND window, ControlState& state) {
     if (!state.leaveTracked) {
-        TRACKMOUSEEVENT track = {sizeof track, TME_LEAVE, window, 0};
-        state.leaveTracked = TrackMouseEvent(&track) != FALSE;
+        state.leaveTracked = watchMouseLeave(window, TME_LEAVE);
     }
     if (state.hot) return;
     state.hot = true;

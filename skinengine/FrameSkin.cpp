@@ -6,6 +6,7 @@
 #include "skinengine/ControlColours.h"
 #include "skinengine/Engine.h"
 #include "skinengine/FramePainter.h"
+#include "skinengine/MouseLeave.h"
 #include "skinengine/SkinProcedures.h"
 
 namespace {
@@ -80,8 +81,7 @@ void endHold(HWND window, const Skin& skin, FrameState& state, POINT client) {
 
 void trackLeave(HWND window, FrameState& state) {
     if (state.leaveTracked) return;
-    TRACKMOUSEEVENT track = {sizeof track, TME_LEAVE | TME_NONCLIENT, window, 0};
-    state.leaveTracked = TrackMouseEvent(&track) != FALSE;
+    state.leaveTracked = watchMouseLeave(window, TME_LEAVE | TME_NONCLIENT);
 }
 
 void fillBackground(HWND window, HDC dc) {
