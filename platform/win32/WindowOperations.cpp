@@ -67,7 +67,19 @@ void loadWindow(const WindowDefinition& window, bool modal) {
 }
 
 void setVisible(const WindowDefinition& window, const char* control, bool shown) {
-    if (HWND hwnd = liveControl(window, control)) ShowWindow(hwnd, shown ? SW_SHOWNA : SW_HIDE);
+    HWND hwnd = liveControl(window, control);
+    if (hwnd == nullptr) return;
+    if (shown) {
+        ShowWindow(hwnd, SW_SHOWNA);
+        return;
+    }
+    // As ShowWindow(SW_HIDE) hides a control, except that what it uncovers is erased with the
+    // next paint instead of at once: a handler that hides several controls (the cover labels)
+    // has the uncovered area erased once, and returns sooner.
+    const bool hadFocus = GetFocus() == hwnd;
+    SetWindowPos(hwnd, nullptr, 0, 0, 0, 0,
+                 SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_DEFERERASE);
+    if (hadFocus) SetFocus(GetParent(hwnd));  // the keyboard focus does not stay in a hidden control
 }
 
 void setDisabled(const WindowDefinition& window, const char* control, bool disabled) {
