@@ -10,7 +10,7 @@ program="$build/win32/app/Merrowick2Modifier.exe"
 
 # shellcheck source=../tests/e2e/wine-env.sh
 source tests/e2e/wine-env.sh "$build/run"
-[ -d "$E2E_SYSTEM32" ] || bash tests/e2e/setup-prefix.sh "$build/run"
+[ -f "$E2E_PREFIX_READY" ] || bash tests/e2e/setup-prefix.sh "$build/run"
 # Each run is a first start: the program never replaces a library or skin file that is there,
 # so files from an earlier build would otherwise stay in this prefix for good.
 rm -f "$E2E_SYSTEM32/SkinH_EL.dll" "$E2E_TEMP"/*.she

@@ -22,7 +22,7 @@ scenario_timeout=${E2E_SCENARIO_TIMEOUT:-90}
 for file in "$driver" "$program"; do
     [ -f "$file" ] || { echo "missing $file: build first (cmake --build)" >&2; exit 1; }
 done
-[ -d "$E2E_SYSTEM32" ] || { echo "no prefix in $WINEPREFIX: run setup-prefix.sh first" >&2; exit 1; }
+[ -f "$E2E_PREFIX_READY" ] || { echo "no complete prefix in $WINEPREFIX: run setup-prefix.sh first" >&2; exit 1; }
 mkdir -p "$artifacts"
 rm -f "$artifacts/$name"-*.png "$artifacts/$name"-*.bmp "$artifacts/$name".log
 

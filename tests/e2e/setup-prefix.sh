@@ -35,4 +35,5 @@ timeout 60 wineserver -w
 
 [ -d "$E2E_SYSTEM32" ] || { echo "the prefix has no $E2E_SYSTEM32" >&2; exit 1; }
 [ -d "$E2E_TEMP" ] || { echo "the prefix has no $E2E_TEMP" >&2; exit 1; }
+touch "$E2E_PREFIX_READY"
 echo "prefix ready in $((SECONDS - started)) s: $WINEPREFIX"

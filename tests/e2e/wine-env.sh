@@ -13,5 +13,7 @@ done
 # E2E_WINEPREFIX gives another prefix (the benchmark has its own, so it never meets a test run).
 export WINEPREFIX="${E2E_WINEPREFIX:-$e2e_build/wineprefix}" WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 export E2E_SYSTEM32="$WINEPREFIX/drive_c/windows/system32"
+# Written by setup-prefix.sh once the prefix is complete: a setup cut off half-way leaves none.
+export E2E_PREFIX_READY="$WINEPREFIX/.prefix-ready"
 E2E_TEMP="$WINEPREFIX/drive_c/users/$(id -un)/Temp"
 export E2E_TEMP

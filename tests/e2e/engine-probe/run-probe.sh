@@ -9,7 +9,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 # its own folder of the build tree.
 # shellcheck source=../wine-env.sh
 source "$here/../wine-env.sh" "$build"
-[ -d "$E2E_SYSTEM32" ] || { echo "no prefix in $WINEPREFIX: run tests/e2e/setup-prefix.sh first" >&2; exit 1; }
+[ -f "$E2E_PREFIX_READY" ] || { echo "no complete prefix in $WINEPREFIX: run tests/e2e/setup-prefix.sh first" >&2; exit 1; }
 
 # shellcheck source=../display.sh
 source "$here/../display.sh"
