@@ -4,6 +4,7 @@
 
 #include "skinengine/Gdi.h"
 #include "skinengine/ProcessLifetime.h"
+#include "skinengine/SectionLock.h"
 #include "skinengine/ThreadHooks.h"
 #include "skinengine/WindowSubclass.h"
 #include "skinengine/WindowSkins.h"
@@ -21,14 +22,6 @@ struct EngineState {
 ProcessLifetime<EngineState> gState;
 HINSTANCE gModule;
 CRITICAL_SECTION gLock;
-
-class LockGuard {
-public:
-    LockGuard() { EnterCriticalSection(&gLock); }
-    ~LockGuard() { LeaveCriticalSection(&gLock); }
-    LockGuard(const LockGuard&) = delete;
-    LockGuard& operator=(const LockGuard&) = delete;
-};
 
 // Subclass procedures of this module stay installed in windows after the attach returns, so
 // the module must never be unloaded under them.
@@ -68,7 +61,7 @@ HBRUSH backgroundBrush() {
 
 bool attachToThread(const Skin& skin) {
     {
-        LockGuard lock;
+        const SectionLock lock(gLock);
         EngineState& state = gState.getOrCreate();
         Brush background(CreateSolidBrush(skin.windowBackground));
         if (!background) return false;

@@ -1,5 +1,7 @@
 #include "skinengine/WindowSubclass.h"
 
+#include "skinengine/SectionLock.h"
+
 namespace {
 
 // One skinned window. Its state block follows the entry in the same allocation.
@@ -21,21 +23,13 @@ constexpr UINT_PTR kBucketCount = 256;
 Entry* gBuckets[kBucketCount];
 CRITICAL_SECTION gTableLock;
 
-class TableLock {
-public:
-    TableLock() { EnterCriticalSection(&gTableLock); }
-    ~TableLock() { LeaveCriticalSection(&gTableLock); }
-    TableLock(const TableLock&) = delete;
-    TableLock& operator=(const TableLock&) = delete;
-};
-
 Entry*& bucketOf(HWND window) {
     const UINT_PTR value = reinterpret_cast<UINT_PTR>(window);
     return gBuckets[(value ^ (value >> 8) ^ (value >> 16)) % kBucketCount];
 }
 
 Entry* find(HWND window) {
-    const TableLock lock;
+    const SectionLock lock(gTableLock);
     for (Entry* entry = bucketOf(window); entry; entry = entry->next) {
         if (entry->window == window) return entry;
     }
@@ -43,14 +37,14 @@ Entry* find(HWND window) {
 }
 
 void link(Entry* entry) {
-    const TableLock lock;
+    const SectionLock lock(gTableLock);
     Entry*& bucket = bucketOf(entry->window);
     entry->next = bucket;
     bucket = entry;
 }
 
 void unlink(Entry* entry) {
-    const TableLock lock;
+    const SectionLock lock(gTableLock);
     for (Entry** place = &bucketOf(entry->window); *place; place = &(*place)->next) {
         if (*place == entry) {
             *place = entry->next;
