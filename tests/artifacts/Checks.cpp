@@ -131,14 +131,34 @@ CheckResult checkNoImportsMatching(ByteView file, const std::vector<std::string>
     });
 }
 
+namespace {
+
+// The entries of names that others lacks, compared without case.
+std::vector<std::string> missingFrom(const std::vector<std::string>& names, const std::vector<std::string>& others) {
+    std::vector<std::string> missing;
+    for (const std::string& name : names) {
+        const bool found = std::any_of(others.begin(), others.end(), [&](const std::string& other) { return lower(other) == lower(name); });
+        if (!found) missing.push_back(name);
+    }
+    return missing;
+}
+
+}  // namespace
+
 CheckResult checkImportsOnly(ByteView file, const std::vector<std::string>& allowed) {
     return withImports(file, [&](const std::vector<std::string>& libraries) {
-        std::vector<std::string> others;
-        for (const std::string& library : libraries) {
-            const bool known = std::any_of(allowed.begin(), allowed.end(), [&](const std::string& name) { return lower(name) == lower(library); });
-            if (!known) others.push_back(library);
-        }
+        const std::vector<std::string> others = missingFrom(libraries, allowed);
         if (!others.empty()) return fail("imports " + joined(others) + " beyond the allowed " + joined(allowed));
+        return pass("imports " + joined(libraries));
+    });
+}
+
+CheckResult checkImportsExactly(ByteView file, const std::vector<std::string>& wanted) {
+    return withImports(file, [&](const std::vector<std::string>& libraries) {
+        const std::vector<std::string> others = missingFrom(libraries, wanted);
+        if (!others.empty()) return fail("imports " + joined(others) + " beyond " + joined(wanted));
+        const std::vector<std::string> absent = missingFrom(wanted, libraries);
+        if (!absent.empty()) return fail("imports " + joined(libraries) + " but not " + joined(absent));
         return pass("imports " + joined(libraries));
     });
 }

@@ -25,6 +25,8 @@ CheckResult checkIconGroup(ByteView file, std::uint32_t groupId, int size, int b
 CheckResult checkNoImportsMatching(ByteView file, const std::vector<std::string>& patterns);
 // Every imported library is one of these (case is ignored); fewer is fine.
 CheckResult checkImportsOnly(ByteView file, const std::vector<std::string>& allowed);
+// Every library in wanted is imported, and no other (case is ignored).
+CheckResult checkImportsExactly(ByteView file, const std::vector<std::string>& wanted);
 // Exactly these exports, each by name, and no function exported by ordinal only.
 CheckResult checkExportsExactly(ByteView file, const std::vector<std::string>& names);
 // VS_FIXEDFILEINFO's file and product versions both read version ("a.b.c.d").

@@ -38,6 +38,7 @@ TEST(PeChecks, TheWellFormedFixturePassesEveryCheck) {
         {"GUI", [](ByteView file) { return checkGuiSubsystem(file); }},
         {"exports", kExports},
         {"imports", kImports},
+        {"imports exactly", [](ByteView file) { return checkImportsExactly(file, {"user32.dll", "KERNEL32.dll"}); }},
         {"icon group", kIcon},
         {"version", kVersion},
         {"size", [](ByteView file) { return checkSize(file, kSectionFileOffset + kSectionBytes); }},
@@ -58,6 +59,9 @@ TEST(PeChecks, AReadableFileWithOtherPropertiesFails) {
     } kRows[] = {
         {"not a DLL wanted", [](ByteView f) { return checkDllCharacteristic(f, false); }, "(a DLL)"},
         {"fewer libraries allowed", [](ByteView f) { return checkImportsOnly(f, {"kernel32.dll"}); }, "imports USER32.dll beyond"},
+        {"a wanted library not imported", [](ByteView f) { return checkImportsExactly(f, {"KERNEL32.dll", "USER32.dll", "GDI32.dll"}); },
+         "but not GDI32.dll"},
+        {"more libraries than wanted", [](ByteView f) { return checkImportsExactly(f, {"KERNEL32.dll"}); }, "imports USER32.dll beyond"},
         {"a forbidden library", [](ByteView f) { return checkNoImportsMatching(f, {"user*.DLL"}); }, "imports USER32.dll"},
         {"one export missing", [](ByteView f) { return checkExportsExactly(f, {"SkinH_Attach_Ex"}); }, "named SkinH_Attach, SkinH_Attach_Ex"},
         {"another icon group", [](ByteView f) { return checkIconGroup(f, 130, 32, 8); }, "no RT_GROUP_ICON 130"},

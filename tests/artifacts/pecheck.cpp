@@ -8,6 +8,7 @@
 //   icon-group ID SIZE BITS       icon group ID: one SIZE x SIZE image of BITS per pixel, present
 //   no-imports PATTERN...         no imported library matches a pattern ('*' wildcards)
 //   imports-only NAME...          nothing imported beyond these libraries
+//   imports-exactly NAME...       these libraries imported, and no other
 //   exports NAME...               exactly these exports, all by name
 //   version A.B.C.D               VS_FIXEDFILEINFO file and product versions
 //   size BYTES                    the file's exact length
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
     else if (check == "not-dll" && arguments.empty()) result = pecheck::checkDllCharacteristic(file, false);
     else if (check == "no-imports" && !arguments.empty()) result = pecheck::checkNoImportsMatching(file, arguments);
     else if (check == "imports-only" && !arguments.empty()) result = pecheck::checkImportsOnly(file, arguments);
+    else if (check == "imports-exactly" && !arguments.empty()) result = pecheck::checkImportsExactly(file, arguments);
     else if (check == "exports" && !arguments.empty()) result = pecheck::checkExportsExactly(file, arguments);
     else if (check == "version" && arguments.size() == 1) result = pecheck::checkFixedVersions(file, arguments[0]);
     else if (check == "icon-group" && arguments.size() == 3) {
