@@ -116,26 +116,14 @@ bool paintFrame(HWND window, const Skin& skin, const FrameLook& look) {
     const int clientTop = origin.y - frame.top;
     ExcludeClipRect(target.get(), clientLeft, clientTop, clientLeft + client.right, clientTop + client.bottom);
 
-    // The frame's fill and its two lines: drawn straight onto the sides and the bottom (plain
-    // colours, nothing there can flicker), and again into the caption band's buffer.
-    const RECT clientEdge = {clientLeft - 1, clientTop - 1, clientLeft + client.right + 1, clientTop + client.bottom + 1};
-    const auto paintEdges = [&](HDC on) {
-        fillSolid(on, whole, skin.frameInner);
-        drawRoundFrame(on, whole, skin.frameOuter, 0);
-        drawRoundFrame(on, clientEdge, skin.frameOuter, 0);
-    };
-    {
-        const DcStateGuard keep(target.get());
-        ExcludeClipRect(target.get(), 0, 0, whole.right, clientTop);
-        paintEdges(target.get());
-    }
-    // Only the caption band, with its gradient, icon, text and buttons, is painted off-screen:
-    // buffering the whole window would keep a buffer of its size for the rest of the run.
-    const RECT band = {0, 0, whole.right, clientTop};
-    const BufferedDc buffer(target.get(), band);
+    const BufferedDc buffer(target.get(), whole);
     const HDC dc = buffer.get();
-    paintEdges(dc);
+    fillSolid(dc, whole, skin.frameInner);
     fillGradient(dc, toRect(layout.caption), look.active ? skin.captionActive : skin.captionInactive);
+    // The outer line, and a line of the same colour where the frame meets the client area.
+    drawRoundFrame(dc, whole, skin.frameOuter, 0);
+    const RECT clientEdge = {clientLeft - 1, clientTop - 1, clientLeft + client.right + 1, clientTop + client.bottom + 1};
+    drawRoundFrame(dc, clientEdge, skin.frameOuter, 0);
 
     if (!layout.icon.empty()) {
         DrawIconEx(dc, layout.icon.left, layout.icon.top, windowIcon(window), layout.icon.right - layout.icon.left,

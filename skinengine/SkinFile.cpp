@@ -23,21 +23,6 @@ private:
     HANDLE handle_;
 };
 
-// A read-only view of a file's first bytes, unmapped on destruction.
-class FileView {
-public:
-    FileView(HANDLE mapping, DWORD length) : bytes_(MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, length)) {}
-    ~FileView() {
-        if (bytes_) UnmapViewOfFile(bytes_);
-    }
-    FileView(const FileView&) = delete;
-    FileView& operator=(const FileView&) = delete;
-    const uint8_t* bytes() const { return static_cast<const uint8_t*>(bytes_); }
-
-private:
-    void* bytes_;
-};
-
 // The path as UTF-16, converted from code page 936 whatever the system's ANSI page is.
 HeapPtr<wchar_t> widePath(const char* skinPath) {
     const int length = MultiByteToWideChar(936, MB_ERR_INVALID_CHARS, skinPath, -1, nullptr, 0);
@@ -63,11 +48,9 @@ bool loadSkinFile(const char* skinPath, Skin& out) {
     if (!GetFileSizeEx(file.get(), &size) || size.QuadPart <= 0 || size.QuadPart > SKIN_FILE_MAX_SIZE) return false;
     const DWORD length = static_cast<DWORD>(size.QuadPart);
 
-    // The file is read through a mapping: its pages are the file's own, given back when the
-    // view goes, where a copy on the heap would stay committed for the rest of the run. The
-    // handle above shares reading only, so nobody can shorten the file under the view.
-    const FileHandle mapping(CreateFileMappingW(file.get(), nullptr, PAGE_READONLY, 0, 0, nullptr));
-    if (!mapping.valid()) return false;
-    const FileView view(mapping.get(), length);
-    return view.bytes() && readSkin(view.bytes(), length, out);
+    HeapPtr<uint8_t> bytes = HeapPtr<uint8_t>::allocateZeroed(length);
+    if (!bytes) return false;
+    DWORD read = 0;
+    if (!ReadFile(file.get(), bytes.get(), length, &read, nullptr) || read != length) return false;
+    return readSkin(bytes.get(), length, out);
 }
