@@ -7,8 +7,7 @@ template <class T>
 class HeapPtr {
 public:
     HeapPtr() = default;
-    // Takes over a block from allocateZeroed (or from a place that kept one, such as the
-    // reference data of a window subclass).
+    // Takes over a block from allocateZeroed (or from a holder that kept one after release).
     explicit HeapPtr(T* block) : block_(block) {}
     ~HeapPtr() { reset(); }
     HeapPtr(const HeapPtr&) = delete;
