@@ -16,13 +16,6 @@ struct KernelObjectTraits {
     static void close(Handle h) { CloseHandle(h); }
 };
 
-// CreateFileW reports failure as INVALID_HANDLE_VALUE, not as a null handle.
-struct FileTraits {
-    using Handle = HANDLE;
-    static Handle invalid() { return INVALID_HANDLE_VALUE; }
-    static void close(Handle h) { CloseHandle(h); }
-};
-
 struct GdiObjectTraits {
     using Handle = HGDIOBJ;
     static Handle invalid() { return nullptr; }
@@ -36,7 +29,7 @@ struct MemoryDcTraits {
 };
 
 using KernelObject = Owner<KernelObjectTraits>;
-using FileObject = Owner<FileTraits>;
+using FileObject = UniqueFile;  // CreateFileW fails with INVALID_HANDLE_VALUE, not null
 using GdiObject = Owner<GdiObjectTraits>;
 using MemoryDc = Owner<MemoryDcTraits>;
 
